@@ -1,0 +1,17 @@
+# Compiler warnings and sanitizers, carried by an interface target that every target links.
+add_library(fairway_warnings INTERFACE)
+target_compile_options(fairway_warnings INTERFACE
+    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+    -Wunused -Woverloaded-virtual -Wnull-dereference -Wformat=2 -Wimplicit-fallthrough)
+if(FAIRWAY_WERROR)
+    target_compile_options(fairway_warnings INTERFACE -Werror)
+endif()
+if(FAIRWAY_SANITIZE)
+    target_compile_options(fairway_warnings INTERFACE
+        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(fairway_warnings INTERFACE -fsanitize=address,undefined)
+endif()
+if(FAIRWAY_TSAN)
+    target_compile_options(fairway_warnings INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+    target_link_options(fairway_warnings INTERFACE -fsanitize=thread)
+endif()

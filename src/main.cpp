@@ -1,0 +1,118 @@
+// The `fairway` executable: reads the command line, builds the engine with its services and the
+// game's scenes, and hands the frames to a host.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/BuildList.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/host/FrameLoop.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/host/Options.h"
+#include "platform/host/Script.h"
+#include "platform/scenes/SceneManager.h"
+
+namespace {
+
+constexpr long long kDemoFrames = 300;
+
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "fairway: %s\n", message.c_str());
+    return 2;
+}
+
+// Points the log at a file, at standard output ("-") or at the mode's default.
+bool openLog(const platform::Options& options) {
+    auto& log = platform::Log::shared();
+    if (options.logPath == "-" || (options.logPath.empty() && options.headless)) {
+        log.addStandardOutputSink();
+        return true;
+    }
+    std::string path = options.logPath;
+    if (path.empty()) {
+        std::string prefs =
+            options.prefsPath.empty() ? platform::defaultPrefsPath() : options.prefsPath;
+        auto slash = prefs.find_last_of('/');
+        path = (slash == std::string::npos ? std::string(".") : prefs.substr(0, slash)) +
+               "/fairway.log";
+    }
+    bool opened = false;
+    log.addFileSink(path, &opened);
+    return opened || options.logPath.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto parsed = platform::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) return usageError(parsed.error);
+    platform::Options options = parsed.options;
+    if (options.help) {
+        std::fputs(platform::usageText().c_str(), stdout);
+        return 0;
+    }
+
+    std::optional<platform::Script> script;
+    if (!options.scriptPath.empty()) {
+        auto loaded = platform::loadScript(options.scriptPath);
+        if (!loaded.error.empty()) return usageError(loaded.error);
+        script = std::move(loaded.script);
+    }
+
+    bool demo = false;
+    if (!options.headless) {
+        // The window host comes later; until then the first command shows a short headless demo.
+        demo = true;
+        options.headless = true;
+        if (!options.frames && !script) options.frames = kDemoFrames;
+    }
+    if (!openLog(options)) return usageError("cannot open the log file " + options.logPath);
+
+    std::ofstream traceFile;
+    std::unique_ptr<platform::Engine> engine;
+    {
+        platform::EngineSettings settings;
+        settings.prefsPath =
+            options.prefsPath.empty() ? platform::defaultPrefsPath() : options.prefsPath;
+        settings.seed = options.seed;
+        engine = std::make_unique<platform::Engine>(settings);
+    }
+    if (!options.tracePath.empty()) {
+        if (options.tracePath == "-") {
+            engine->trace().setSink([](const std::string& line) {
+                std::cout << line << '\n' << std::flush;
+            });
+        } else {
+            traceFile.open(options.tracePath);
+            if (!traceFile) return usageError("cannot open the trace file " + options.tracePath);
+            engine->trace().setSink([&traceFile](const std::string& line) {
+                traceFile << line << '\n' << std::flush;
+            });
+        }
+    }
+
+    engine->scenes().setBuildList(content::buildList());
+    std::string firstScene =
+        options.scene.empty() ? engine->scenes().buildList().front().name : options.scene;
+    if (engine->scenes().indexOf(firstScene) < 0) return usageError("unknown scene " + firstScene);
+    if (demo) {
+        platform::log(
+            "Fairway: the window host is not built yet; running a short headless demo of " +
+            std::to_string(options.frames.value_or(0)) + " frames (see --help)");
+    }
+    engine->scenes().loadSceneNow(firstScene);
+
+    platform::FrameLoop loop(*engine, std::move(script), options.frames);
+    int status = platform::runHeadless(loop, options.frameSeconds);
+    if (status != 0) std::fprintf(stderr, "fairway: %s\n", loop.failure().c_str());
+    engine->quit();
+    if (demo)
+        platform::log("Fairway: demo finished after " + std::to_string(loop.framesRun()) +
+                      " frames");
+    engine.reset();
+    return status;
+}

@@ -1,0 +1,50 @@
+// The frame clock: delta time (scaled), unscaled delta, the time scale, the game clock and the
+// physics step length. The engine advances it once per frame.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+
+class Clock {
+  public:
+    // Frames longer than this are clamped, so a stall does not become a leap in the game.
+    static constexpr float kMaximumFrameTime = 1.0f / 3.0f;
+
+    // Scaled length of this frame; the physics step length while the physics step runs.
+    float deltaTime() const { return inPhysicsStep_ ? fixedDeltaTime_ : deltaTime_; }
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    float timeScale() const { return timeScale_; }
+    // Negative values are taken as 0. Observers (the trace) hear of every change.
+    void setTimeScale(float scale);
+    // Seconds of scaled time since the start (the game clock), and of unscaled time.
+    double time() const { return time_; }
+    double unscaledTime() const { return unscaledTime_; }
+    float fixedDeltaTime() const { return fixedDeltaTime_; }
+    // Ignores lengths that are not positive.
+    void setFixedDeltaTime(float seconds);
+    uint64_t frameCount() const { return frameCount_; }
+    bool inPhysicsStep() const { return inPhysicsStep_; }
+
+    void setTimeScaleObserver(std::function<void(float)> observer) {
+        timeScaleObserver_ = std::move(observer);
+    }
+
+    // Engine use: starts a frame of the given real length.
+    void beginFrame(float unscaledSeconds);
+    void setInPhysicsStep(bool value) { inPhysicsStep_ = value; }
+
+  private:
+    float deltaTime_ = 0;
+    float unscaledDeltaTime_ = 0;
+    float timeScale_ = 1;
+    double time_ = 0;
+    double unscaledTime_ = 0;
+    float fixedDeltaTime_ = 0.02f;
+    uint64_t frameCount_ = 0;
+    bool inPhysicsStep_ = false;
+    std::function<void(float)> timeScaleObserver_;
+};
+
+}  // namespace platform

@@ -1,0 +1,362 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Log.h"
+#include "platform/core/TextFormat.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/scenes/SceneManager.h"
+
+namespace platform {
+
+namespace {
+Engine* currentEngine = nullptr;
+
+// Every object of the tree below (and including) a root, parents before children.
+void collectTree(SceneObject& root, std::vector<SceneObject*>& out) {
+    out.push_back(&root);
+    for (Node* child : root.node().children())
+        collectTree(child->object(), out);
+}
+}  // namespace
+
+Engine::Engine(EngineSettings settings)
+    : random_(settings.seed),
+      input_(std::make_unique<Input>()),
+      prefs_(std::make_unique<PrefsStore>(settings.prefsPath)) {
+    assert(currentEngine == nullptr && "one engine at a time");
+    currentEngine = this;
+    scenes_ = std::make_unique<SceneManager>(*this);
+    prefs_->load();
+    prefs_->setWriteObserver([this](const std::string& key, const std::string& value) {
+        trace_.event("prefs " + key + " " + value);
+    });
+    clock_.setTimeScaleObserver(
+        [this](float scale) { trace_.event("timescale " + toText(scale)); });
+}
+
+Engine::~Engine() {
+    // Objects first, so that components unregister from services that still exist.
+    for (auto& object : objects_) {
+        if (!object->isDestroyed() && !object->node().parent()) destroyImmediate(*object);
+    }
+    for (auto& routine : routines_)
+        routine.handle.destroy();
+    routines_.clear();
+    releaseDestroyed();
+    prefs_->save();
+    services_.clear();
+    currentEngine = nullptr;
+}
+
+Engine* Engine::current() {
+    return currentEngine;
+}
+
+SceneObject& Engine::createObject(std::string name, Node* parent) {
+    auto object = std::make_shared<SceneObject>(std::move(name), nextSerial_++);
+    objects_.push_back(object);
+    if (parent && !parent->isDestroyed()) object->node().setParent(parent, false);
+    return *object;
+}
+
+void Engine::destroy(SceneObject& object, float delaySeconds) {
+    if (object.isDestroyed()) return;
+    if (delaySeconds > 0) {
+        delayedDestructions_.push_back({object.shared(), clock_.time() + delaySeconds});
+    } else {
+        endOfFrameDestructions_.push_back(object.shared());
+    }
+}
+
+void Engine::destroy(Component& component) {
+    if (component.isDestroyed()) return;
+    component.destroyed();
+    component.destroyed_ = true;
+    anyDestroyed_ = true;
+}
+
+void Engine::destroyImmediate(SceneObject& object) {
+    if (object.isDestroyed()) return;
+    std::vector<SceneObject*> tree;
+    collectTree(object, tree);
+    // Hooks first, while the objects still read as they were.
+    for (SceneObject* member : tree) {
+        auto components = member->components_;
+        for (auto& component : components) {
+            if (!component->isDestroyed()) component->destroyed();
+        }
+    }
+    object.node().detachFromParent();
+    for (SceneObject* member : tree) {
+        member->destroyed_ = true;
+        for (auto& component : member->components_)
+            component->destroyed_ = true;
+    }
+    // Unlink the tree so that no node keeps a pointer to one released before it.
+    for (SceneObject* member : tree) {
+        member->node().parent_ = nullptr;
+        member->node().children_.clear();
+    }
+    anyDestroyed_ = true;
+}
+
+void Engine::keepAcrossLoads(SceneObject& object) {
+    object.node().root()->object().survivesLoads_ = true;
+}
+
+SceneObject* Engine::find(const std::string& name) const {
+    for (auto& object : objects_) {
+        if (object->name() == name && object->activeInHierarchy()) return object.get();
+    }
+    return nullptr;
+}
+
+SceneObject* Engine::findWithTag(const std::string& tag) const {
+    for (auto& object : objects_) {
+        if (object->tag() == tag && object->activeInHierarchy()) return object.get();
+    }
+    return nullptr;
+}
+
+std::vector<SceneObject*> Engine::findAllWithTag(const std::string& tag) const {
+    std::vector<SceneObject*> found;
+    for (auto& object : objects_) {
+        if (object->tag() == tag && object->activeInHierarchy()) found.push_back(object.get());
+    }
+    return found;
+}
+
+std::vector<SceneObject*> Engine::liveObjects() const {
+    std::vector<SceneObject*> live;
+    for (auto& object : objects_) {
+        if (!object->isDestroyed()) live.push_back(object.get());
+    }
+    return live;
+}
+
+void Engine::build(const std::function<void()>& builder) {
+    ++buildDepth_;
+    builder();
+    if (--buildDepth_ > 0) return;
+    // Awake in creation order; a behaviour's awake may build more (a nested batch wakes its own).
+    while (!pendingAwake_.empty()) {
+        auto pending = std::move(pendingAwake_);
+        pendingAwake_.clear();
+        for (auto& weak : pending) {
+            auto behaviour = weak.lock();
+            if (behaviour && !behaviour->isDestroyed() && behaviour->object().activeInHierarchy()) {
+                awakeBehaviour(*behaviour);
+            }
+        }
+    }
+}
+
+SceneObject* Engine::instantiate(const Template& recipe) {
+    if (!recipe) return nullptr;
+    SceneObject* made = nullptr;
+    build([&] { made = &recipe.build(*this); });
+    return made;
+}
+
+SceneObject* Engine::instantiate(const Template& recipe, const Vector3& position,
+                                 const Quaternion& rotation) {
+    if (!recipe) return nullptr;
+    SceneObject* made = nullptr;
+    build([&] {
+        made = &recipe.build(*this);
+        made->node().setPositionAndRotation(position, rotation);
+    });
+    return made;
+}
+
+void Engine::quit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    trace_.event("quit");
+}
+
+void Engine::registerBehaviour(Behaviour& behaviour) {
+    auto shared = behaviour.sharedAs<Behaviour>();
+    behaviours_.push_back(shared);
+    if (buildDepth_ > 0) {
+        pendingAwake_.push_back(shared);
+    } else if (behaviour.object().activeInHierarchy()) {
+        awakeBehaviour(behaviour);
+    }
+}
+
+void Engine::behaviourActivated(Behaviour& behaviour, bool active) {
+    if (active) {
+        // Made while inactive: its creation step comes with its first activation.
+        if (!behaviour.awoken_) {
+            if (buildDepth_ == 0) awakeBehaviour(behaviour);
+            return;
+        }
+        if (behaviour.enabled_) behaviour.onEnable();
+    } else if (behaviour.awoken_ && behaviour.enabled_) {
+        behaviour.onDisable();
+    }
+}
+
+void Engine::awakeBehaviour(Behaviour& behaviour) {
+    if (behaviour.awoken_) return;
+    behaviour.awoken_ = true;
+    behaviour.awake();
+    if (behaviour.enabled_ && behaviour.isActiveAndEnabled()) behaviour.onEnable();
+}
+
+void Engine::scheduleRoutine(Behaviour& owner, Routine routine) {
+    ScheduledRoutine scheduled{routine.release(), owner.sharedAs<Behaviour>()};
+    if (!scheduled.handle) return;
+    scheduled.handle.resume();
+    if (queueOrFinish(scheduled)) routines_.push_back(scheduled);
+}
+
+bool Engine::queueOrFinish(ScheduledRoutine& routine) {
+    if (routine.handle.done()) {
+        routine.handle.destroy();
+        return false;
+    }
+    auto& promise = routine.handle.promise();
+    routine.resumeAt = clock_.time() + promise.waitSeconds;
+    routine.queuedFrame = clock_.frameCount();
+    return true;
+}
+
+void Engine::tick(float unscaledSeconds) {
+    clock_.beginFrame(unscaledSeconds);
+    trace_.setFrame(clock_.frameCount());
+    for (auto& service : services_)
+        service->beginFrame();
+    runStarts();
+    runPhysics();
+    for (auto& service : services_)
+        service->processInput();
+    runUpdates(&Behaviour::update);
+    runRoutines();
+    for (auto& service : services_)
+        service->advance(clock_.deltaTime(), clock_.unscaledDeltaTime());
+    runUpdates(&Behaviour::lateUpdate);
+    for (auto& service : services_)
+        service->render();
+    endFrame();
+}
+
+void Engine::runStarts() {
+    // By index: a start() may create behaviours, which append and wait for the next frame.
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        auto behaviour = behaviours_[i];
+        if (behaviour->started_ || !behaviour->awoken_ || !behaviour->isActiveAndEnabled())
+            continue;
+        behaviour->started_ = true;
+        behaviour->start();
+    }
+}
+
+void Engine::runUpdates(void (Behaviour::*step)()) {
+    size_t count = behaviours_.size();  // behaviours made during this phase start next frame
+    for (size_t i = 0; i < count; ++i) {
+        auto behaviour = behaviours_[i];
+        if (!behaviour->started_ || !behaviour->isActiveAndEnabled()) continue;
+        ((*behaviour).*step)();
+    }
+}
+
+void Engine::runPhysics() {
+    physicsAccumulator_ += clock_.deltaTime();
+    const double step = clock_.fixedDeltaTime();
+    int steps = 0;
+    while (physicsAccumulator_ >= step && steps < kMaximumPhysicsStepsPerFrame) {
+        clock_.setInPhysicsStep(true);
+        runUpdates(&Behaviour::fixedUpdate);
+        for (auto& service : services_)
+            service->physicsStep(clock_.fixedDeltaTime());
+        clock_.setInPhysicsStep(false);
+        physicsAccumulator_ -= step;
+        ++steps;
+    }
+    // A long stall drops the steps beyond the cap rather than running them later.
+    if (steps == kMaximumPhysicsStepsPerFrame)
+        physicsAccumulator_ = std::min(physicsAccumulator_, step);
+}
+
+void Engine::runRoutines() {
+    size_t count = routines_.size();  // routines begun during this phase wait for the next frame
+    for (size_t i = 0; i < count; ++i) {
+        ScheduledRoutine& routine = routines_[i];
+        if (!routine.handle) continue;
+        auto owner = routine.owner.lock();
+        if (!owner || owner->isDestroyed() || !owner->object().activeInHierarchy()) {
+            routine.handle.destroy();
+            routine.handle = nullptr;
+            continue;
+        }
+        auto& promise = routine.handle.promise();
+        bool due = promise.waitKind == Routine::WaitKind::Seconds
+                       ? clock_.time() >= routine.resumeAt
+                       : clock_.frameCount() > routine.queuedFrame;
+        if (!due) continue;
+        Routine::Handle handle = routine.handle;
+        handle.resume();
+        // The vector may have grown during the resume; index again.
+        ScheduledRoutine& after = routines_[i];
+        if (!queueOrFinish(after)) after.handle = nullptr;
+    }
+    std::erase_if(routines_, [](const ScheduledRoutine& routine) { return !routine.handle; });
+}
+
+void Engine::endFrame() {
+    auto due = std::move(endOfFrameDestructions_);
+    endOfFrameDestructions_.clear();
+    for (auto& weak : due) {
+        if (auto object = weak.lock()) destroyImmediate(*object);
+    }
+    for (auto& delayed : delayedDestructions_) {
+        if (clock_.time() < delayed.dueTime) continue;
+        if (auto object = delayed.object.lock()) destroyImmediate(*object);
+        delayed.object.reset();
+    }
+    std::erase_if(delayedDestructions_,
+                  [](const DelayedDestruction& delayed) { return delayed.object.expired(); });
+    scenes_->endOfFrame();
+    prefs_->save();
+    releaseDestroyed();
+    input_->endFrame();
+}
+
+void Engine::destroyAllExceptSurvivors() {
+    for (auto& object : objects_) {
+        if (object->isDestroyed() || object->node().parent()) continue;
+        if (!object->survivesLoads()) destroyImmediate(*object);
+    }
+    for (auto& service : services_)
+        service->sceneUnloaded();
+}
+
+void Engine::notifyServicesSceneLoaded() {
+    for (auto& service : services_)
+        service->sceneLoaded();
+}
+
+void Engine::releaseDestroyed() {
+    if (!anyDestroyed_) return;
+    anyDestroyed_ = false;
+    std::erase_if(behaviours_, [](const auto& behaviour) { return behaviour->isDestroyed(); });
+    for (auto& object : objects_) {
+        if (!object->isDestroyed()) {
+            std::erase_if(object->components_, [](const auto& c) { return c->isDestroyed(); });
+            continue;
+        }
+        // Breaks the object-component cycle; a component still held elsewhere keeps its object.
+        auto components = std::move(object->components_);
+        object->components_.clear();
+        components.clear();
+    }
+    std::erase_if(objects_, [](const auto& object) { return object->isDestroyed(); });
+}
+
+}  // namespace platform

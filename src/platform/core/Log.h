@@ -1,0 +1,58 @@
+// The engine's log: plain diagnostic lines, written exactly as given, to any number of sinks.
+// Thread-safe: any thread may write; sinks are called under one lock, in the order lines arrive.
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Log {
+  public:
+    using Sink = std::function<void(const std::string& line)>;
+    using SinkId = int;
+
+    // The process-wide log.
+    static Log& shared();
+
+    void write(std::string_view line);
+
+    SinkId addSink(Sink sink);
+    void removeSink(SinkId id);
+    // Sinks writing to standard output and to a file (appending); false if the file cannot be
+    // opened.
+    SinkId addStandardOutputSink();
+    SinkId addFileSink(const std::string& path, bool* opened = nullptr);
+
+  private:
+    std::mutex mutex_;
+    std::vector<std::pair<SinkId, Sink>> sinks_;
+    SinkId nextId_ = 1;
+};
+
+// Writes one line to the shared log.
+void log(std::string_view line);
+
+// Collects every line written while it lives; for tests and the script runner.
+class LogCapture {
+  public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<std::string> lines() const;
+    bool contains(std::string_view line) const;
+    size_t count(std::string_view line) const;
+    void clear();
+
+  private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
+    Log::SinkId id_;
+};
+
+}  // namespace platform

@@ -1,0 +1,136 @@
+#include "platform/host/Options.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+
+template <typename Number>
+bool parseNumber(const std::string& text, Number& out) {
+    auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string usageText() {
+    return R"(usage: fairway [--headless] [options]
+
+  fairway                      play in a window (the window host is not built yet: a short
+                               headless demo runs instead)
+  fairway --headless           run with no window and no sound device
+
+options:
+  --script FILE                scripted input; the run ends when the script ends
+  --frames N                   end after N frames
+  --dt SECONDS                 frame length in headless mode (default 1/60)
+  --scene NAME                 start in this scene instead of the logo scene
+  --prefs FILE                 preferences store (default: $XDG_DATA_HOME/fairway/prefs.json)
+  --log FILE|-                 log lines (headless default: standard output)
+  --trace FILE|-               engine events, one a line: F<frame> <event>
+  --seed N                     seed of all random draws (default: 1)
+  --ads test|none              simulated ad networks fill with test adverts (default) or never fill
+  --autoplay [--course 1|2] [--golfer 0|1] [--weather sunny|rainy|cloudy]
+                               play a whole course and print a score card (not built yet)
+  --screenshot FILE            write the last drawn frame as a PNG (window mode; not built yet)
+  --help                       this text
+
+exit status: 0 success, 1 a script check failed, 2 bad usage
+)";
+}
+
+std::string defaultPrefsPath() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    std::string base;
+    if (dataHome && *dataHome) {
+        base = dataHome;
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        base = std::string(home) + "/.local/share";
+    } else {
+        base = ".";
+    }
+    return base + "/fairway/prefs.json";
+}
+
+ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
+    ParsedOptions parsed;
+    Options& options = parsed.options;
+    auto fail = [&](std::string message) {
+        parsed.error = std::move(message);
+        return parsed;
+    };
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= arguments.size()) return false;
+            out = arguments[++i];
+            return true;
+        };
+        std::string text;
+        if (option == "--headless") {
+            options.headless = true;
+        } else if (option == "--help" || option == "-h") {
+            options.help = true;
+        } else if (option == "--autoplay") {
+            options.autoplay = true;
+        } else if (option == "--script" || option == "--scene" || option == "--prefs" ||
+                   option == "--log" || option == "--trace" || option == "--screenshot") {
+            if (!value(text) || text.empty()) return fail(option + " needs a value");
+            if (option == "--script") options.scriptPath = text;
+            if (option == "--scene") options.scene = text;
+            if (option == "--prefs") options.prefsPath = text;
+            if (option == "--log") options.logPath = text;
+            if (option == "--trace") options.tracePath = text;
+            if (option == "--screenshot") options.screenshotPath = text;
+        } else if (option == "--frames") {
+            long long frames = 0;
+            if (!value(text) || !parseNumber(text, frames) || frames < 0) {
+                return fail("--frames needs a whole number of frames, 0 or more");
+            }
+            options.frames = frames;
+        } else if (option == "--dt") {
+            float seconds = 0;
+            if (!value(text) || !parseNumber(text, seconds) || !(seconds > 0) || seconds > 1) {
+                return fail("--dt needs a frame length in seconds, above 0 and at most 1");
+            }
+            options.frameSeconds = seconds;
+        } else if (option == "--seed") {
+            unsigned long long seed = 0;
+            if (!value(text) || !parseNumber(text, seed))
+                return fail("--seed needs a whole number");
+            options.seed = seed;
+        } else if (option == "--ads") {
+            if (!value(text) || (text != "test" && text != "none")) {
+                return fail("--ads takes test or none");
+            }
+            options.ads = text;
+        } else if (option == "--course") {
+            int course = 0;
+            if (!value(text) || !parseNumber(text, course) || (course != 1 && course != 2)) {
+                return fail("--course takes 1 or 2");
+            }
+            options.course = course;
+        } else if (option == "--golfer") {
+            int golfer = 0;
+            if (!value(text) || !parseNumber(text, golfer) || (golfer != 0 && golfer != 1)) {
+                return fail("--golfer takes 0 or 1");
+            }
+            options.golfer = golfer;
+        } else if (option == "--weather") {
+            if (!value(text) || (text != "sunny" && text != "rainy" && text != "cloudy")) {
+                return fail("--weather takes sunny, rainy or cloudy");
+            }
+            options.weather = text;
+        } else {
+            return fail("unknown option " + option + " (see fairway --help)");
+        }
+    }
+    if ((options.course || options.golfer || !options.weather.empty()) && !options.autoplay) {
+        return fail("--course, --golfer and --weather go with --autoplay");
+    }
+    return parsed;
+}
+
+}  // namespace platform

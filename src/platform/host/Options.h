@@ -1,0 +1,41 @@
+// The `fairway` command line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    std::string scriptPath;
+    std::optional<long long> frames;
+    float frameSeconds = 1.0f / 60.0f;
+    std::string scene;
+    std::string prefsPath;
+    // Empty: the mode's default (headless: standard output; window: fairway.log beside the store).
+    std::string logPath;
+    std::string tracePath;
+    unsigned long long seed = 1;
+    std::string ads = "test";
+    bool autoplay = false;
+    std::optional<int> course;
+    std::optional<int> golfer;
+    std::string weather;
+    std::string screenshotPath;
+};
+
+struct ParsedOptions {
+    Options options;
+    // Empty on success; otherwise a one-line message for exit status 2.
+    std::string error;
+};
+
+ParsedOptions parseOptions(const std::vector<std::string>& arguments);
+std::string usageText();
+// $XDG_DATA_HOME/fairway/prefs.json, or ~/.local/share/fairway/prefs.json.
+std::string defaultPrefsPath();
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+// Plays a script: before each frame it applies that frame's input and checks; after the run ends
+// it tells why. Pointer commands press controls by name through a locator that the event system
+// provides (the centre of the topmost visible control of that name).
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/core/math/Vector2.h"
+#include "platform/host/Script.h"
+
+namespace platform {
+
+class Engine;
+
+class ScriptRunner {
+  public:
+    // The reference-screen point at which a press reaches the named control, if it can.
+    using ControlLocator = std::function<std::optional<Vector2>(const std::string& name)>;
+    enum class Status { Running, Finished, Failed };
+
+    ScriptRunner(Script script, Engine& engine);
+
+    void setControlLocator(ControlLocator locator) { locator_ = std::move(locator); }
+    // Applies the input of the coming frame. Finished or Failed means no frame should run.
+    Status beforeFrame();
+    // "FILE:LINE: reason" after a failure.
+    const std::string& failure() const { return failure_; }
+
+  private:
+    Status fail(const ScriptCommand& command, const std::string& reason);
+    // Next log line equal to text from the read position on; moves the position past it.
+    bool consumeLogLine(const std::string& text);
+    bool pressControl(const std::string& name);
+    void next() {
+        ++index_;
+        step_ = 0;
+    }
+
+    Script script_;
+    Engine& engine_;
+    ControlLocator locator_;
+    LogCapture log_;
+    size_t logPosition_ = 0;
+    size_t index_ = 0;
+    long long step_ = 0;
+    double secondsTarget_ = 0;
+    std::string failure_;
+};
+
+}  // namespace platform

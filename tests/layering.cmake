@@ -1,0 +1,12 @@
+# Fails when a file under src/platform includes a header of the game folders.
+file(GLOB_RECURSE files ${SOURCE_DIR}/platform/*.h ${SOURCE_DIR}/platform/*.cpp)
+set(bad "")
+foreach(file ${files})
+    file(STRINGS ${file} lines REGEX "#include \"(gameplay|cameras|menus|audio|ads|content)/")
+    if(lines)
+        list(APPEND bad "${file}: ${lines}")
+    endif()
+endforeach()
+if(bad)
+    message(FATAL_ERROR "platform includes game headers:\n${bad}")
+endif()
