@@ -123,6 +123,12 @@ class Engine {
         services_.push_back(std::move(service));
         return result;
     }
+    // The service of a type, added with its default construction if there is none yet.
+    template <typename T>
+    T& ensureService() {
+        if (T* existing = service<T>()) return *existing;
+        return addService<T>();
+    }
     template <typename T>
     T* service() const {
         for (auto& service : services_) {

@@ -1,6 +1,6 @@
 // The input state of one frame: keys, the pointer (a touch is a pointer), the button "Fire1" (the
 // primary pointer button) and the axes "Mouse X", "Mouse Y" (the pointer's movement this frame in
-// reference pixels x 0.1, positive right and up) and "Mouse ScrollWheel".
+// pixels x 0.1, positive right and up) and "Mouse ScrollWheel".
 //
 // A host backend (the window) or the script feeds it before the frame; the engine clears the
 // per-frame edges and movements at the end of the frame.
@@ -27,7 +27,8 @@ class Input {
     bool getButton(const std::string& name) const;
     bool getButtonDown(const std::string& name) const;
     bool getButtonUp(const std::string& name) const;
-    // Pointer position in reference-screen pixels (1280 x 720, origin bottom left, y up).
+    // Pointer position in screen pixels (origin bottom left, y up); headless, the screen is the
+    // 1280 x 720 reference screen.
     Vector2 pointerPosition() const { return pointerPosition_; }
     Vector2 pointerDelta() const { return pointerDelta_; }
     bool pointerHeld() const { return pointerHeld_; }
