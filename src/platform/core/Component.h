@@ -22,6 +22,8 @@ class Component : public std::enable_shared_from_this<Component> {
     virtual ~Component() = default;
 
     SceneObject& object() const { return *owner_; }
+    // The kind of component as log lines name it ("Text", "Image", "RigidBody"...).
+    virtual const char* kindName() const { return "Component"; }
     Node& node() const;
     bool isDestroyed() const { return destroyed_; }
     std::shared_ptr<Component> shared() { return shared_from_this(); }

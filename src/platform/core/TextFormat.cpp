@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/core/SceneObject.h"
 #include "platform/core/math/Quaternion.h"
 
 namespace platform {
@@ -29,6 +30,10 @@ std::string shortest(Number value) {
 }
 
 }  // namespace
+
+std::string describe(const Component& component) {
+    return component.object().name() + " (" + component.kindName() + ")";
+}
 
 std::string toText(bool value) {
     return value ? "True" : "False";

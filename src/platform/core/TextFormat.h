@@ -11,6 +11,7 @@
 namespace platform {
 
 struct Quaternion;
+class Component;
 
 std::string toText(bool value);
 std::string toText(int value);
