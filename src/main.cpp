@@ -15,6 +15,7 @@
 #include "platform/host/Options.h"
 #include "platform/host/Script.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/ui/EventSystem.h"
 
 namespace {
 
@@ -107,6 +108,9 @@ int main(int argc, char** argv) {
     engine->scenes().loadSceneNow(firstScene);
 
     platform::FrameLoop loop(*engine, std::move(script), options.frames);
+    loop.setControlLocator([&engine](const std::string& name) {
+        return engine->ensureService<platform::EventSystem>().locateControl(name);
+    });
     int status = platform::runHeadless(loop, options.frameSeconds);
     if (status != 0) std::fprintf(stderr, "fairway: %s\n", loop.failure().c_str());
     engine->quit();
