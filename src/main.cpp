@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/BuildList.h"
+#include "platform/ads/AdsService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/host/FrameLoop.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
         settings.seed = options.seed;
         engine = std::make_unique<platform::Engine>(settings);
     }
+    engine->addService<platform::AdsService>(platform::adFillFromName(options.ads));
     if (!options.tracePath.empty()) {
         if (options.tracePath == "-") {
             engine->trace().setSink([](const std::string& line) {

@@ -1,0 +1,43 @@
+#include "platform/ads/AdScreen.h"
+
+#include "platform/ads/AdLoader.h"
+
+namespace platform {
+
+AdScreen::AdScreen()
+    : card_({.close = [this] { close(); },
+             .skip = [this] { skip(); },
+             .visitAdvertiser = [this] { visitAdvertiser(); }}) {}
+
+bool AdScreen::present(AdPresentation presentation) {
+    if (shown_) return false;
+    shown_ = std::make_unique<AdPresentation>(std::move(presentation));
+    traceAdEvent("shown " + shown_->traceName);
+    card_.show(shown_->traceName, shown_->skippable);
+    return true;
+}
+
+void AdScreen::close() {
+    end(true);
+}
+
+void AdScreen::skip() {
+    if (shownSkippable()) end(false);
+}
+
+void AdScreen::visitAdvertiser() {
+    if (!shown_) return;
+    traceAdEvent("left " + shown_->traceName);
+    if (shown_->leftApplication) shown_->leftApplication();
+}
+
+void AdScreen::end(bool watchedToEnd) {
+    if (!shown_) return;
+    // Off the screen first: whatever `ended` starts may put the next advert up.
+    auto ended = std::move(shown_);
+    card_.hide();
+    traceAdEvent((watchedToEnd ? "closed " : "skipped ") + ended->traceName);
+    if (ended->ended) ended->ended(watchedToEnd);
+}
+
+}  // namespace platform

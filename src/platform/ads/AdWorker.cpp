@@ -1,0 +1,69 @@
+#include "platform/ads/AdWorker.h"
+
+namespace platform {
+
+AdWorker::AdWorker() : thread_([this] { runLoop(); }) {}
+
+AdWorker::~AdWorker() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+}
+
+void AdWorker::post(double delaySeconds, std::function<void()> work) {
+    {
+        std::lock_guard lock(mutex_);
+        pending_.push_back(
+            {now_ + (delaySeconds > 0 ? delaySeconds : 0), nextOrder_++, std::move(work)});
+    }
+    wake_.notify_all();
+}
+
+void AdWorker::advance(double seconds) {
+    std::unique_lock lock(mutex_);
+    if (seconds > 0) now_ += seconds;
+    wake_.notify_all();
+    idle_.wait(lock, [this] { return !running_ && nextDue() < 0; });
+}
+
+double AdWorker::now() const {
+    std::lock_guard lock(mutex_);
+    return now_;
+}
+
+int AdWorker::nextDue() const {
+    int best = -1;
+    for (size_t i = 0; i < pending_.size(); ++i) {
+        const Work& work = pending_[i];
+        if (work.dueTime > now_) continue;
+        if (best < 0 || work.dueTime < pending_[static_cast<size_t>(best)].dueTime ||
+            (work.dueTime == pending_[static_cast<size_t>(best)].dueTime &&
+             work.order < pending_[static_cast<size_t>(best)].order)) {
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
+}
+
+void AdWorker::runLoop() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return stopping_ || nextDue() >= 0; });
+        if (stopping_) return;
+        auto index = static_cast<size_t>(nextDue());
+        std::function<void()> run = std::move(pending_[index].run);
+        pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(index));
+        running_ = true;
+        lock.unlock();
+        run();
+        run = nullptr;  // released on this thread, before the main thread hears it is done
+        lock.lock();
+        running_ = false;
+        idle_.notify_all();
+    }
+}
+
+}  // namespace platform

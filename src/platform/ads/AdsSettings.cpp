@@ -1,0 +1,9 @@
+#include "platform/ads/AdsSettings.h"
+
+namespace platform {
+
+AdFill adFillFromName(const std::string& name) {
+    return name == "none" ? AdFill::None : AdFill::Test;
+}
+
+}  // namespace platform

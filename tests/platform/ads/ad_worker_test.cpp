@@ -1,0 +1,67 @@
+// The networks' worker thread and its stepped clock: work waits for its due time on the network's
+// clock, runs in due order on a thread of its own, and a step returns only once due work is done.
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/ads/AdWorker.h"
+
+namespace platform {
+namespace {
+
+TEST(AdWorkerTest, RunsWorkInDueOrderOnceTheSteppedClockReachesIt) {
+    AdWorker worker;
+    std::mutex mutex;
+    std::vector<std::string> ran;
+    std::vector<std::thread::id> threads;
+    auto note = [&](std::string name) {
+        return [&, name] {
+            std::lock_guard lock(mutex);
+            ran.push_back(name);
+            threads.push_back(std::this_thread::get_id());
+        };
+    };
+    worker.post(1.0, note("late"));
+    worker.post(0.5, note("early"));
+    worker.post(1.0, note("late, posted after"));
+    worker.post(0.0, note("at once"));
+
+    auto ranSoFar = [&] {
+        std::lock_guard lock(mutex);
+        return ran;
+    };
+    worker.advance(0.0);
+    EXPECT_EQ(ranSoFar(), (std::vector<std::string>{"at once"}));
+    worker.advance(0.49);
+    EXPECT_EQ(ranSoFar().size(), 1u) << "nothing is due before 0.5 s";
+    worker.advance(0.01);
+    EXPECT_EQ(ranSoFar().size(), 2u);
+    worker.advance(0.49);
+    EXPECT_EQ(ranSoFar().size(), 2u);
+    worker.advance(0.01);
+    EXPECT_EQ(ranSoFar(),
+              (std::vector<std::string>{"at once", "early", "late", "late, posted after"}));
+    EXPECT_DOUBLE_EQ(worker.now(), 1.0);
+    for (std::thread::id id : threads) {
+        EXPECT_EQ(id, worker.threadId());
+        EXPECT_NE(id, std::this_thread::get_id());
+    }
+}
+
+TEST(AdWorkerTest, DelaysCountFromThePostingTimeAndStoppingDropsPendingWork) {
+    bool ran = false;
+    {
+        AdWorker worker;
+        worker.advance(5.0);
+        worker.post(1.0, [&] { ran = true; });
+        worker.advance(0.5);
+        EXPECT_FALSE(ran);
+    }
+    EXPECT_FALSE(ran) << "work not yet due is dropped when the worker stops";
+}
+
+}  // namespace
+}  // namespace platform
