@@ -191,9 +191,14 @@ void Engine::registerBehaviour(Behaviour& behaviour) {
 
 void Engine::behaviourActivated(Behaviour& behaviour, bool active) {
     if (active) {
-        // Made while inactive: its creation step comes with its first activation.
+        // Made while inactive: its creation step comes with its first activation (inside a
+        // batch, with the batch's).
         if (!behaviour.awoken_) {
-            if (buildDepth_ == 0) awakeBehaviour(behaviour);
+            if (buildDepth_ > 0) {
+                pendingAwake_.push_back(behaviour.sharedAs<Behaviour>());
+            } else {
+                awakeBehaviour(behaviour);
+            }
             return;
         }
         if (behaviour.enabled_) behaviour.onEnable();
@@ -247,7 +252,7 @@ void Engine::tick(float unscaledSeconds) {
 }
 
 void Engine::runStarts() {
-    // By index: a start() may create behaviours, which append and wait for the next frame.
+    // By index: a start() may create behaviours, which append and start in this same pass.
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         auto behaviour = behaviours_[i];
         if (behaviour->started_ || !behaviour->awoken_ || !behaviour->isActiveAndEnabled())
