@@ -11,6 +11,10 @@ class Clock {
   public:
     // Frames longer than this are clamped, so a stall does not become a leap in the game.
     static constexpr float kMaximumFrameTime = 1.0f / 3.0f;
+    // Clock readings are sums of float frame lengths, which drift from the nominal total (three
+    // frames of 0.1 s add up to just under 0.3f): a moment this close counts as reached. Far
+    // shorter than any frame.
+    static constexpr double kTimeTolerance = 1e-5;
 
     // Scaled length of this frame; the physics step length while the physics step runs.
     float deltaTime() const { return inPhysicsStep_ ? fixedDeltaTime_ : deltaTime_; }
@@ -21,6 +25,8 @@ class Clock {
     // Seconds of scaled time since the start (the game clock), and of unscaled time.
     double time() const { return time_; }
     double unscaledTime() const { return unscaledTime_; }
+    // Whether the game clock has reached a moment (within kTimeTolerance).
+    bool reached(double moment) const { return time_ + kTimeTolerance >= moment; }
     float fixedDeltaTime() const { return fixedDeltaTime_; }
     // Ignores lengths that are not positive.
     void setFixedDeltaTime(float seconds);

@@ -302,7 +302,7 @@ void Engine::runRoutines() {
         }
         auto& promise = routine.handle.promise();
         bool due = promise.waitKind == Routine::WaitKind::Seconds
-                       ? clock_.time() >= routine.resumeAt
+                       ? clock_.reached(routine.resumeAt)
                        : clock_.frameCount() > routine.queuedFrame;
         if (!due) continue;
         Routine::Handle handle = routine.handle;
