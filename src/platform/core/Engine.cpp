@@ -39,9 +39,11 @@ Engine::Engine(EngineSettings settings)
 }
 
 Engine::~Engine() {
-    // Objects first, so that components unregister from services that still exist.
-    for (auto& object : objects_) {
-        if (!object->isDestroyed() && !object->node().parent()) destroyImmediate(*object);
+    // Objects first, so that components unregister from services that still exist. By index: an
+    // onDestroy may create objects, which go too.
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        SceneObject& object = *objects_[i];
+        if (!object.isDestroyed() && !object.node().parent()) destroyImmediate(object);
     }
     for (auto& routine : routines_)
         routine.handle.destroy();
@@ -320,10 +322,12 @@ void Engine::endFrame() {
     for (auto& weak : due) {
         if (auto object = weak.lock()) destroyImmediate(*object);
     }
-    for (auto& delayed : delayedDestructions_) {
-        if (clock_.time() < delayed.dueTime) continue;
-        if (auto object = delayed.object.lock()) destroyImmediate(*object);
-        delayed.object.reset();
+    // By index: an onDestroy may ask for more delayed destructions, which append.
+    for (size_t i = 0; i < delayedDestructions_.size(); ++i) {
+        if (!clock_.reached(delayedDestructions_[i].dueTime)) continue;
+        auto object = delayedDestructions_[i].object.lock();
+        delayedDestructions_[i].object.reset();
+        if (object) destroyImmediate(*object);
     }
     std::erase_if(delayedDestructions_,
                   [](const DelayedDestruction& delayed) { return delayed.object.expired(); });
@@ -347,9 +351,15 @@ void Engine::notifyServicesSceneLoaded() {
         service->sceneLoaded();
 }
 
+void Engine::holdUntilEndOfFrame(std::shared_ptr<Component> component) {
+    heldUntilEndOfFrame_.push_back(std::move(component));
+    anyDestroyed_ = true;
+}
+
 void Engine::releaseDestroyed() {
     if (!anyDestroyed_) return;
     anyDestroyed_ = false;
+    heldUntilEndOfFrame_.clear();
     std::erase_if(behaviours_, [](const auto& behaviour) { return behaviour->isDestroyed(); });
     for (auto& object : objects_) {
         if (!object->isDestroyed()) {

@@ -147,6 +147,8 @@ class Engine {
     void registerBehaviour(Behaviour& behaviour);
     void behaviourActivated(Behaviour& behaviour, bool active);
     void scheduleRoutine(Behaviour& owner, Routine routine);
+    // A component made on a destroyed object, released with the frame's destroyed objects.
+    void holdUntilEndOfFrame(std::shared_ptr<Component> component);
     size_t routineCount() const { return routines_.size(); }
 
   private:
@@ -182,6 +184,7 @@ class Engine {
     uint64_t nextSerial_ = 1;
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::vector<std::shared_ptr<Behaviour>> behaviours_;
+    std::vector<std::shared_ptr<Component>> heldUntilEndOfFrame_;
     std::vector<std::weak_ptr<Behaviour>> pendingAwake_;
     int buildDepth_ = 0;
     std::vector<std::weak_ptr<SceneObject>> endOfFrameDestructions_;

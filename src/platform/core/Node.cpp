@@ -88,6 +88,9 @@ Vector3 Node::inverseTransformPoint(const Vector3& world) const {
 
 void Node::setParent(Node* parent, bool keepWorld) {
     if (parent == parent_ || parent == this) return;
+    // A destroyed node is unlinked for good: a live node must never point at one, since its
+    // memory goes once nothing else (a class-wide instance) holds it.
+    if (isDestroyed() || (parent && parent->isDestroyed())) return;
     if (parent && parent->isChildOf(*this)) return;  // would make a cycle
     Vector3 worldPosition = position();
     Quaternion worldRotation = rotation();

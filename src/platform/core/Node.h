@@ -73,7 +73,8 @@ class Node {
         return rotation().inverse() * world;
     }
 
-    // Hierarchy. A parent change keeps the world position and rotation when asked to.
+    // Hierarchy. A parent change keeps the world position and rotation when asked to; it does
+    // nothing when either node is destroyed.
     Node* parent() const { return parent_; }
     void setParent(Node* parent, bool keepWorld = true);
     const std::vector<Node*>& children() const { return children_; }

@@ -40,6 +40,7 @@ void SceneObject::attach(const std::shared_ptr<Component>& component) {
     component->owner_ = shared_from_this();
     if (destroyed_) {
         component->destroyed_ = true;
+        if (Engine* engine = Engine::current()) engine->holdUntilEndOfFrame(component);
         return;
     }
     components_.push_back(component);

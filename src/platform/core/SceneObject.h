@@ -42,7 +42,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     uint64_t serial() const { return serial_; }
 
     // Adds a component built from the arguments; returns it. On a destroyed object the
-    // component is made but never attached to anything.
+    // component is made, reads as destroyed and is never attached to anything; the engine keeps
+    // it to the end of the frame, so the returned reference stays usable until then.
     template <typename T, typename... Args>
     T& addComponent(Args&&... args) {
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
