@@ -1,6 +1,7 @@
 // Text conversions for log lines and labels: one place so every line reads the same way.
 // Booleans "True"/"False"; integers in decimal; floats in their shortest round-trip form
-// (0.9 -> "0.9", 150 -> "150"); vectors "(x, y, z)" with two decimals each.
+// (0.9 -> "0.9", 150 -> "150"); vectors "(x, y, z)" with two decimals each. Zero never shows a
+// minus sign.
 #pragma once
 
 #include <string>
@@ -28,5 +29,8 @@ inline std::string toText(const std::string& value) {
 inline std::string toText(const char* value) {
     return value;
 }
+// A component as log lines name it: its scene object's name and its kind in parentheses,
+// "ShotText (Text)".
+std::string describe(const Component& component);
 
 }  // namespace platform
