@@ -338,9 +338,11 @@ void Engine::endFrame() {
 }
 
 void Engine::destroyAllExceptSurvivors() {
-    for (auto& object : objects_) {
-        if (object->isDestroyed() || object->node().parent()) continue;
-        if (!object->survivesLoads()) destroyImmediate(*object);
+    // By index: an onDestroy may create objects, which belong to the scene going away.
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        SceneObject& object = *objects_[i];
+        if (object.isDestroyed() || object.node().parent()) continue;
+        if (!object.survivesLoads()) destroyImmediate(object);
     }
     for (auto& service : services_)
         service->sceneUnloaded();

@@ -66,12 +66,13 @@ void SceneManager::endOfFrame() {
     if (auto operation = pendingAsync_) {
         if (preparedFrames_ < kPreparationFrames) {
             ++preparedFrames_;
-            // Exactly 0.9 once prepared, so that callers may compare against it.
-            operation->setProgress(preparedFrames_ == kPreparationFrames
-                                       ? AsyncOperation::kReadyProgress
-                                       : AsyncOperation::kReadyProgress *
-                                             static_cast<float>(preparedFrames_) /
-                                             kPreparationFrames);
+            // Exactly 0.9f once prepared, so that callers may compare against it. Worked out
+            // from the decimal 0.9 in double, so that the steps on the way read as short
+            // decimals in log lines (0.3, not 0.29999998).
+            constexpr double kReady = 0.9;
+            static_assert(static_cast<float>(kReady) == AsyncOperation::kReadyProgress);
+            operation->setProgress(
+                static_cast<float>(kReady * preparedFrames_ / kPreparationFrames));
             return;
         }
         if (!operation->allowSceneActivation()) return;
