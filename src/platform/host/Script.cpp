@@ -158,7 +158,9 @@ ParsedScript parseScript(const std::string& text, const std::string& path) {
             if (words.size() < 2) return fail("prefs takes a key and a value");
             command.kind = ScriptCommand::Kind::Prefs;
             command.name = words[0];
-            size_t valueStart = rest.find(words[0]) + words[0].size();
+            // The value is the rest of the line after the key, which may itself be quoted.
+            size_t keyEnd = rest[0] == '"' ? rest.find('"', 1) : rest.find_first_of(" \t");
+            size_t valueStart = keyEnd == std::string::npos ? rest.size() : keyEnd + 1;
             command.value = unquote(trim(rest.substr(valueStart)));
         } else if (verb == "quit") {
             if (!needWords(0)) return fail("quit takes nothing");

@@ -8,12 +8,6 @@
 
 namespace platform {
 
-namespace {
-// Unscaled time adds up frame lengths in floating point; this much short of a target counts as
-// there.
-constexpr double kSecondsTolerance = 1e-6;
-}  // namespace
-
 ScriptRunner::ScriptRunner(Script script, Engine& engine)
     : script_(std::move(script)), engine_(engine) {}
 
@@ -53,7 +47,8 @@ ScriptRunner::Status ScriptRunner::beforeFrame() {
                 break;
             case Kind::Seconds:
                 if (step == 0) secondsTarget_ = engine_.clock().unscaledTime() + command.number;
-                if (engine_.clock().unscaledTime() + kSecondsTolerance < secondsTarget_) {
+                // Frame lengths add up in floating point: a hair short of the target is there.
+                if (engine_.clock().unscaledTime() + Clock::kTimeTolerance < secondsTarget_) {
                     return Status::Running;
                 }
                 break;
