@@ -3,6 +3,11 @@ add_library(fairway_warnings INTERFACE)
 target_compile_options(fairway_warnings INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
     -Wunused -Woverloaded-virtual -Wnull-dereference -Wformat=2 -Wimplicit-fallthrough)
+# GCC 12 reports false -Wrestrict warnings inside std::string concatenation at -O2 and above
+# (GCC bug 105329); they say nothing about our code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(fairway_warnings INTERFACE -Wno-restrict)
+endif()
 if(FAIRWAY_WERROR)
     target_compile_options(fairway_warnings INTERFACE -Werror)
 endif()

@@ -107,12 +107,13 @@ int main(int argc, char** argv) {
             "Fairway: the window host is not built yet; running a short headless demo of " +
             std::to_string(options.frames.value_or(0)) + " frames (see --help)");
     }
-    engine->scenes().loadSceneNow(firstScene);
-
+    // The loop (and the script's view of the log) exists before the first scene is built, so
+    // that `until` and `expect` see the lines written at its creation.
     platform::FrameLoop loop(*engine, std::move(script), options.frames);
     loop.setControlLocator([&engine](const std::string& name) {
         return engine->ensureService<platform::EventSystem>().locateControl(name);
     });
+    engine->scenes().loadSceneNow(firstScene);
     int status = platform::runHeadless(loop, options.frameSeconds);
     if (status != 0) std::fprintf(stderr, "fairway: %s\n", loop.failure().c_str());
     engine->quit();

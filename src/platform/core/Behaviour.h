@@ -3,7 +3,8 @@
 // Moments, in the order of a frame: at creation (awake), once before the first frame it is active
 // and enabled (start), every physics step (fixedUpdate), on trigger and contact events, on pointer
 // and drag input, every frame (update), every frame after all per-frame work (lateUpdate).
-// A behaviour that is disabled, or whose scene object is inactive, gets no calls.
+// A behaviour whose scene object is inactive gets no calls; a disabled one gets none but its
+// creation step (awake runs for a disabled behaviour, as in common engines).
 #pragma once
 
 #include <memory>
@@ -40,6 +41,9 @@ class Behaviour : public Component {
     virtual void onTriggerExit(Collider& /*other*/) {}
     virtual void onCollisionEnter(const Collision& /*collision*/) {}
     virtual void onCollisionExit(const Collision& /*collision*/) {}
+    // Particles of an emitter on this object hit a collider of other (once per frame and object;
+    // the emitter's getCollisionEvents gives the hits).
+    virtual void onParticleCollision(SceneObject& /*other*/) {}
 
     // Pointer events on this object's control or collider. A pressed collider gets onDrag in
     // every frame while the pointer is held; a control gets onDrag on frames when it moved.

@@ -66,6 +66,19 @@ std::vector<std::string> LogCapture::lines() const {
     return lines_;
 }
 
+size_t LogCapture::size() const {
+    std::lock_guard lock(mutex_);
+    return lines_.size();
+}
+
+std::optional<size_t> LogCapture::find(std::string_view text, size_t start) const {
+    std::lock_guard lock(mutex_);
+    for (size_t i = start; i < lines_.size(); ++i) {
+        if (lines_[i] == text) return i;
+    }
+    return std::nullopt;
+}
+
 bool LogCapture::contains(std::string_view line) const {
     return count(line) > 0;
 }

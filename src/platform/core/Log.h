@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,9 @@ class LogCapture {
     LogCapture& operator=(const LogCapture&) = delete;
 
     std::vector<std::string> lines() const;
+    size_t size() const;
+    // The index of the first line equal to text at or after start, if there is one.
+    std::optional<size_t> find(std::string_view text, size_t start) const;
     bool contains(std::string_view line) const;
     size_t count(std::string_view line) const;
     void clear();

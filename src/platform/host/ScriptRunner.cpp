@@ -17,14 +17,10 @@ ScriptRunner::Status ScriptRunner::fail(const ScriptCommand& command, const std:
 }
 
 bool ScriptRunner::consumeLogLine(const std::string& text) {
-    auto lines = log_.lines();
-    for (size_t i = logPosition_; i < lines.size(); ++i) {
-        if (lines[i] == text) {
-            logPosition_ = i + 1;
-            return true;
-        }
-    }
-    return false;
+    auto found = log_.find(text, logPosition_);
+    if (!found) return false;
+    logPosition_ = *found + 1;
+    return true;
 }
 
 bool ScriptRunner::pressControl(const std::string& name) {

@@ -9,13 +9,9 @@
 
 #include "platform/core/math/Vector2.h"
 #include "platform/core/math/Vector3.h"
+#include "platform/render/Color.h"
 
 namespace platform {
-
-struct Color {
-    float r = 1, g = 1, b = 1, a = 1;
-    bool operator==(const Color&) const = default;
-};
 
 struct Mesh {
     std::string name;

@@ -1,0 +1,59 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+
+#include "platform/render/NoneRenderBackend.h"
+
+namespace platform {
+
+Renderer::Renderer() : backend_(std::make_unique<NoneRenderBackend>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::setBackend(std::unique_ptr<RenderBackend> backend) {
+    backend_ = backend ? std::move(backend) : std::make_unique<NoneRenderBackend>();
+}
+
+void Renderer::render() {
+    if (!backend_->draws()) return;
+    backend_->drawFrame(buildFrame());
+}
+
+RenderFrame Renderer::buildFrame() const {
+    RenderFrame frame;
+    for (const auto& camera : cameras_.live()) {
+        if (!camera->enabled() || !camera->object().activeInHierarchy()) continue;
+        frame.views.push_back({camera.get(), camera->worldToCameraMatrix(),
+                               camera->projectionMatrix(), camera->pixelRect()});
+    }
+    // Stable: cameras of equal depth draw in the order they were added.
+    std::stable_sort(frame.views.begin(), frame.views.end(),
+                     [](const RenderView& a, const RenderView& b) {
+                         return a.camera->depth() < b.camera->depth();
+                     });
+    for (const auto& renderer : meshRenderers_.live()) {
+        if (!renderer->visible()) continue;
+        const Node& place = renderer->node();
+        frame.items.push_back({renderer.get(),
+                               Matrix4::TRS(place.position(), place.rotation(), place.lossyScale()),
+                               renderer->object().layer()});
+    }
+    for (const auto& light : lights_.live()) {
+        if (!light->enabled() || !light->object().activeInHierarchy()) continue;
+        frame.lights.push_back({light.get(), light->node().position(), light->node().forward()});
+    }
+    frame.skybox = RenderSettings::skybox();
+    frame.ambientLight = RenderSettings::ambientLight();
+    frame.ambientIntensity = RenderSettings::ambientIntensity();
+    frame.fog = RenderSettings::fog();
+    return frame;
+}
+
+std::vector<Camera*> Renderer::cameras() const {
+    std::vector<Camera*> found;
+    for (const auto& camera : cameras_.live())
+        found.push_back(camera.get());
+    return found;
+}
+
+}  // namespace platform
