@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/render/Mesh.h"
+#include "platform/render/Color.h"
 
 namespace platform {
 
