@@ -234,22 +234,25 @@ bool Engine::queueOrFinish(ScheduledRoutine& routine) {
     return true;
 }
 
+void Engine::forEachService(const std::function<void(Service&)>& hook) {
+    // By index: a hook may make a component whose first use adds a service.
+    for (size_t i = 0; i < services_.size(); ++i)
+        hook(*services_[i]);
+}
+
 void Engine::tick(float unscaledSeconds) {
     clock_.beginFrame(unscaledSeconds);
     trace_.setFrame(clock_.frameCount());
-    for (auto& service : services_)
-        service->beginFrame();
+    forEachService([&](Service& service) { service.beginFrame(); });
     runStarts();
     runPhysics();
-    for (auto& service : services_)
-        service->processInput();
+    forEachService([&](Service& service) { service.processInput(); });
     runUpdates(&Behaviour::update);
     runRoutines();
-    for (auto& service : services_)
-        service->advance(clock_.deltaTime(), clock_.unscaledDeltaTime());
+    forEachService(
+        [&](Service& service) { service.advance(clock_.deltaTime(), clock_.unscaledDeltaTime()); });
     runUpdates(&Behaviour::lateUpdate);
-    for (auto& service : services_)
-        service->render();
+    forEachService([&](Service& service) { service.render(); });
     endFrame();
 }
 
@@ -280,8 +283,7 @@ void Engine::runPhysics() {
     while (physicsAccumulator_ >= step && steps < kMaximumPhysicsStepsPerFrame) {
         clock_.setInPhysicsStep(true);
         runUpdates(&Behaviour::fixedUpdate);
-        for (auto& service : services_)
-            service->physicsStep(clock_.fixedDeltaTime());
+        forEachService([&](Service& service) { service.physicsStep(clock_.fixedDeltaTime()); });
         clock_.setInPhysicsStep(false);
         physicsAccumulator_ -= step;
         ++steps;
@@ -344,13 +346,11 @@ void Engine::destroyAllExceptSurvivors() {
         if (object.isDestroyed() || object.node().parent()) continue;
         if (!object.survivesLoads()) destroyImmediate(object);
     }
-    for (auto& service : services_)
-        service->sceneUnloaded();
+    forEachService([&](Service& service) { service.sceneUnloaded(); });
 }
 
 void Engine::notifyServicesSceneLoaded() {
-    for (auto& service : services_)
-        service->sceneLoaded();
+    forEachService([&](Service& service) { service.sceneLoaded(); });
 }
 
 void Engine::holdUntilEndOfFrame(std::shared_ptr<Component> component) {

@@ -163,6 +163,7 @@ class Engine {
         double dueTime;
     };
 
+    void forEachService(const std::function<void(Service&)>& hook);
     void awakeBehaviour(Behaviour& behaviour);
     void runStarts();
     void runPhysics();
