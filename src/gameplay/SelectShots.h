@@ -8,6 +8,7 @@
 // (a club button) -> Back returns one level per press, each press also offering an advert.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "platform/core/Behaviour.h"
@@ -83,12 +84,14 @@ class SelectShots : public platform::Behaviour {
     struct Distance {
         bool SelectShots::*flag;
         platform::Ref<platform::SceneObject> SelectShots::*highlight;
+        const char* highlightName;
         const char* label;
         bool putter;  // one of the putter's distances
     };
 
   private:
-    void choose(const Distance& distance);
+    // Chooses distance `index` of the panel's order (228, 250, 274, 142, 170, 195, 5.5, 8.5, 13).
+    void choose(size_t index);
     void openClub(bool SelectShots::*open, platform::Ref<platform::SceneObject> SelectShots::*panel,
                   const char* panelName);
 };
