@@ -1,0 +1,32 @@
+#include "menus/Load_Level.h"
+
+#include <string>
+
+#include "gameplay/EditorReference.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/TextFormat.h"
+#include "platform/prefs/PrefsStore.h"
+
+namespace {
+
+// Hole numbers a course provides for.
+constexpr int kHoleCount = 10;
+
+}  // namespace
+
+void Load_Level::awake() {
+    instance = sharedAs<Load_Level>();
+    auto& engine = *platform::engine();
+    const int hole = engine.prefs().getInt("nextsceneload", 0);
+    if (hole < 0 || hole >= kHoleCount) return;
+    platform::log("Scene" + platform::toText(hole));
+    const auto index = static_cast<size_t>(hole);
+    // A shorter list or an empty entry builds nothing rather than a wrong hole.
+    if (index >= scenePrefab.size() || !scenePrefab[index]) {
+        game::reportMissing("Load_Level", "scenePrefab[" + std::to_string(hole) + "]");
+        return;
+    }
+    // Where the template places itself, with no parent.
+    engine.instantiate(scenePrefab[index]);
+}
