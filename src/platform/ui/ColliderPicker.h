@@ -2,7 +2,6 @@
 // physics world. Without a main camera or a physics world nothing is picked.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "platform/core/math/Vector2.h"
@@ -11,12 +10,14 @@ namespace platform {
 
 class SceneObject;
 
-// The object of the nearest collider under the screen point (triggers included), or null.
+// The object of the nearest collider under the screen point (triggers included) on a layer the
+// main camera shows, or null.
 SceneObject* colliderObjectAt(Vector2 screen);
-// Whether the object carries a collider.
+// Whether the object carries an enabled collider.
 bool hasCollider(const SceneObject& object);
-// Screen points to try when pressing the object's collider: the centre of its bounds first, then
-// points spread over the bounds' projection; empty when the main camera does not see it.
+// Screen points to try when pressing the object's colliders: the centre of each one's bounds
+// first, then points halfway towards the projected corners; only points on the screen and in front
+// of the main camera.
 std::vector<Vector2> colliderScreenPoints(const SceneObject& object);
 
 }  // namespace platform
