@@ -47,6 +47,7 @@ class Rotateclub : public platform::Behaviour {
         const char* label;  // log label, ending with one blank
         float lower;        // the yaw is held between lower * Y0 ...
         float upper;        // ... and upper * Y0
+        float logScale;     // the band's log line shows logScale * Y0
     };
     static AimBand bandFor(float flagYaw);
 
