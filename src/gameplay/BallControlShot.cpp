@@ -1,0 +1,177 @@
+// The shot: the press of the shot button, the power and points step while it is held, the release
+// and, one second later, the launch.
+//
+// The forward force climbs by 50 per frame to the chosen distance's upper bound while the power
+// bar fills (0.4 per second) and sinks by 5 per frame to its lower bound while the bar empties
+// (0.5 per second); the values are physics force units, applied for one physics step at launch.
+#include <array>
+
+#include "audio/Sound.h"
+#include "cameras/CameraDirection.h"
+#include "gameplay/BallControl.h"
+#include "gameplay/EditorReference.h"
+#include "gameplay/SelectShots.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/TextFormat.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/prefs/PrefsStore.h"
+
+using platform::log;
+using platform::toText;
+
+namespace {
+
+constexpr const char* kOwner = "BallControl";
+
+// The launch spin, radians per second in world axes; its x keeps the at-rest test false until the
+// ball has come to a full stop.
+constexpr platform::Vector3 kLaunchSpin{-1.472f, -26.51f, 0.0f};
+
+// Per carry distance: the bound and the lift in each phase of the bar, and the log line.
+struct DistanceRow {
+    bool SelectShots::*flag;
+    float buildUpUpperBound;
+    float buildUpLift;
+    float fallOffLowerBound;
+    float fallOffLift;
+    const char* logLine;
+};
+// Tested in this order; the first flag set decides.
+constexpr std::array<DistanceRow, 9> kDistances{{
+    {&SelectShots::is228, 1000, 600, 700, 600, "228 "},
+    {&SelectShots::is250, 1200, 700, 800, 700, "250"},
+    {&SelectShots::is274, 2000, 800, 1000, 800, "274"},
+    {&SelectShots::is142, 800, 600, 400, 300, "142"},
+    {&SelectShots::is170, 900, 700, 500, 400, "170"},
+    {&SelectShots::is195, 1000, 800, 600, 500, "195"},
+    {&SelectShots::is5_5, 1200, 0, 500, 0, "5_5"},
+    {&SelectShots::is8_5, 1500, 0, 700, 0, "8_5"},
+    {&SelectShots::is13, 1800, 0, 800, 0, "13"},
+}};
+
+const DistanceRow* chosenDistance() {
+    auto* shots = game::require(SelectShots::instance, kOwner, "SelectShots.instance");
+    if (!shots) return nullptr;
+    for (const DistanceRow& row : kDistances) {
+        if (shots->*row.flag) return &row;
+    }
+    return nullptr;
+}
+
+// The 228-yard line also names the lift.
+void logDistance(const DistanceRow& row, float lift) {
+    if (row.flag == &SelectShots::is228) {
+        log(row.logLine + toText(lift));
+    } else {
+        log(row.logLine);
+    }
+}
+
+}  // namespace
+
+void BallControl::OnPointerDown() {
+    ispointer = true;
+    // Undoes the freeze of a water reset.
+    if (auto* body = ballBody()) body->setConstraints(platform::RigidBodyConstraints::None);
+    log("pointerDown " + toText(ispointer));
+}
+
+void BallControl::powerAndPointsStep() {
+    const float frameTime = platform::engine()->clock().deltaTime();
+
+    // Build-up phase: the bar fills.
+    if (ispointer && !isfillamount) {
+        zforce += 50;
+        log("down  " + toText(zforce));
+        if (const DistanceRow* row = chosenDistance()) {
+            const float beforeBound = zforce;
+            if (zforce >= row->buildUpUpperBound) zforce = row->buildUpUpperBound;
+            yforce = row->buildUpLift;
+            logDistance(*row, yforce);
+            if (row->flag == &SelectShots::is13) log("zforce " + toText(beforeBound));
+        }
+        FillAmount += 0.4f * frameTime;
+        showFill(content, FillAmount, "content");
+        if (FillAmount >= 1) {
+            // Full: the fall-off begins in this same frame.
+            isfillamount = true;
+            FillAmount = 1;
+        }
+    }
+
+    // Fall-off phase: the bar empties; an empty bar earns nothing in that frame.
+    if (ispointer && isfillamount) {
+        zforce -= 5;
+        if (const DistanceRow* row = chosenDistance()) {
+            if (zforce <= row->fallOffLowerBound) zforce = row->fallOffLowerBound;
+            yforce = row->fallOffLift;
+            logDistance(*row, yforce);
+        }
+        FillAmount -= 0.5f * frameTime;
+        showFill(content, FillAmount, "content");
+        if (FillAmount <= 0) {
+            isfillamount = false;
+            FillAmount = 0;
+            return;
+        }
+    }
+
+    // Points, also while the button is up: per frame, so they grow with the frame rate.
+    if (FillAmount >= 0.7f) {
+        score += 3;
+    } else if (FillAmount >= 0.2f) {
+        score += 1;
+    }
+}
+
+void BallControl::OnPointerUp() {
+    iswater_drowned = false;
+    isbtnup = true;
+    ispointer = false;
+    setActive(healthbar_obj, false, "healthbar_obj");
+    setActive(forceBtn, false, "forceBtn");
+
+    // The chase camera stops turning and only follows the ball.
+    if (auto* camera = game::require(CameraDirection::instance, kOwner, "CameraDirection.instance"))
+        camera->rotationDamping = 0;
+
+    const int golfer = golferIndex();
+    if (golfer == 0 || golfer == 1)
+        fire(golferAnimation(golfer), "isgolf", golfer == 0 ? "varlogolf_anim" : "denrikgolf_anim");
+
+    startRoutine(GolfSound());
+    startRoutine(Delay_Pointerup());
+    log("pointerUp " + toText(ispointer));
+    platform::engine()->prefs().setInt("HelpWindow", 1);
+}
+
+platform::Routine BallControl::GolfSound() {
+    co_await platform::WaitSeconds{0.7f};
+    if (auto* sound = game::require(Sound::instance, kOwner, "Sound.instance")) sound->PlaySound(0);
+}
+
+platform::Routine BallControl::Delay_Pointerup() {
+    co_await platform::WaitSeconds{1};
+    FillAmount = 0;
+    showFill(content, 0, "content");
+    show(scoreText, toText(score), "scoreText");
+    isarrowactive = true;
+    ++levelcounter_failed;
+
+    setActive(arrow, false, "arrow");
+    if (auto* arrowObject = arrow.get()) arrowObject->node().setRotation(Rotation);
+
+    // One push along the ball's own axes, as a force for the next physics step: the ball gains
+    // force x step length / mass. The forward axis is the flag line, or the aim after a drag.
+    if (auto* body = ballBody()) {
+        body->setAngularVelocity(kLaunchSpin);
+        body->addRelativeForce({0, yforce, zforce});
+    }
+
+    --int_Shot;
+    show(shotText, toText(int_Shot), "shotText");
+    log("shot " + toText(int_Shot));
+    log("score " + toText(score));
+    isground = false;
+}
