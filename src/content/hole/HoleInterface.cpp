@@ -1,0 +1,332 @@
+#include "content/hole/HoleInterface.h"
+
+#include <array>
+#include <string>
+
+#include "content/hole/InterfaceBuilder.h"
+#include "gameplay/BallControl.h"
+#include "gameplay/SelectShots.h"
+#include "platform/ui/Canvas.h"
+
+namespace content {
+
+using platform::Color;
+using platform::Engine;
+using platform::Node;
+using platform::SceneObject;
+using platform::Vector2;
+
+namespace {
+
+// The palette of the hole's interface.
+constexpr Color kPanel{0.08f, 0.16f, 0.10f, 0.85f};
+constexpr Color kWindow{0.95f, 0.95f, 0.90f, 0.97f};
+constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr Color kGreenButton{0.20f, 0.62f, 0.25f, 1.0f};
+constexpr Color kRedButton{0.80f, 0.22f, 0.18f, 1.0f};
+constexpr Color kGreyButton{0.35f, 0.38f, 0.40f, 1.0f};
+constexpr Color kHighlight{0.55f, 0.95f, 0.35f, 0.60f};
+constexpr Color kPowerFill{0.95f, 0.75f, 0.15f, 1.0f};
+
+constexpr Vector2 kBottomLeft{0, 0};
+constexpr Vector2 kBottomRight{1, 0};
+constexpr Vector2 kTopLeft{0, 1};
+constexpr Vector2 kTopRight{1, 1};
+constexpr Vector2 kTop{0.5f, 1};
+constexpr Vector2 kCentre{0.5f, 0.5f};
+
+Placement at(Vector2 anchor, Vector2 position, Vector2 size) {
+    return {.anchor = anchor, .pivot = anchor, .position = position, .size = size};
+}
+
+// The centre of button `index` of a row of three, from the panel's centre.
+float rowX(size_t index) {
+    return -230.0f + 230.0f * static_cast<float>(index);
+}
+
+// A button named after the method of `Behaviour` that its click calls.
+template <typename Behaviour>
+struct ButtonSpec {
+    const char* name;
+    const char* label;
+    void (Behaviour::*method)();
+};
+
+template <typename Behaviour>
+platform::Button& addButton(Engine& engine, Node& parent, const ButtonSpec<Behaviour>& spec,
+                            const Placement& placement, Color face,
+                            const std::shared_ptr<Behaviour>& target) {
+    auto& button = makeButton(engine, parent, spec.name, spec.label, placement, face);
+    connect(button.onClick(), target, spec.method);
+    return button;
+}
+
+// A window that a trigger shows, with a message above two buttons side by side.
+platform::AnimationController* addChoiceWindow(Engine& engine, Node& canvas, const char* name,
+                                               const char* showTrigger, const char* hideTrigger,
+                                               const char* message,
+                                               const ButtonSpec<BallControl>& left,
+                                               const ButtonSpec<BallControl>& right,
+                                               const std::shared_ptr<BallControl>& ball) {
+    auto window = makePopup(engine, canvas, name, showTrigger, hideTrigger,
+                            at(kCentre, {0, 0}, {560, 320}), kWindow);
+    Node& panel = window.panel->node();
+    makeText(engine, panel, std::string(name) + "Text", message, at(kTop, {0, -30}, {520, 80}), 36);
+    addButton(engine, panel, left, at(kBottomLeft, {40, 30}, {220, 90}), kGreenButton, ball);
+    addButton(engine, panel, right, at(kBottomRight, {-40, 30}, {220, 90}), kGreyButton, ball);
+    return window.controller;
+}
+
+void buildHeadsUpDisplay(Engine& engine, Node& canvas, const std::shared_ptr<BallControl>& ball,
+                         const WeatherSprites& sprites, HoleInterface& hole) {
+    auto& info =
+        makePanel(engine, canvas, "HoleInfo", at(kTopLeft, {20, -20}, {300, 150}), kPanel, false);
+    makeText(engine, info.node(), "HoleLabel", "HOLE", at(kTopLeft, {16, -10}, {120, 40}), 24);
+    hole.holeNumber =
+        &makeText(engine, info.node(), "HoleText", "1", at(kTopLeft, {140, -10}, {60, 40}), 30);
+    makeText(engine, info.node(), "ParLabel", "PAR", at(kTopLeft, {16, -55}, {120, 40}), 24);
+    hole.par =
+        &makeText(engine, info.node(), "ParText", "03", at(kTopLeft, {140, -55}, {60, 40}), 30);
+    makeText(engine, info.node(), "ShotLabel", "SHOTS", at(kTopLeft, {16, -100}, {120, 40}), 24);
+    hole.shots =
+        &makeText(engine, info.node(), "ShotText", "7", at(kTopLeft, {140, -100}, {60, 40}), 30);
+
+    auto& points =
+        makePanel(engine, canvas, "ScorePanel", at(kTopLeft, {340, -20}, {200, 60}), kPanel, false);
+    makeText(engine, points.node(), "ScoreLabel", "SCORE", at(kTopLeft, {10, -10}, {90, 40}), 22);
+    hole.score =
+        &makeText(engine, points.node(), "ScoreText", "0", at(kTopLeft, {100, -10}, {90, 40}), 28);
+
+    auto& weather =
+        makePanel(engine, canvas, "WeatherPanel", at(kTop, {0, -20}, {360, 70}), kPanel, false);
+    hole.weatherIcon = &makeImage(engine, weather.node(), "WeatherIcon", sprites.sunny,
+                                  at(kTopLeft, {8, -3}, {64, 64}));
+    hole.weatherWord = &makeText(engine, weather.node(), "WeatherText", "Sunny",
+                                 at(kTopLeft, {80, -5}, {120, 60}), 26);
+    hole.courseName = &makeText(engine, weather.node(), "CourseText", "Pebble Beach",
+                                at(kTopLeft, {200, -5}, {150, 60}), 22);
+
+    // The three shot controls: the club panel's button, the shot button and the power bar.
+    auto& club = makeButton(engine, canvas, "ShotActive", "CLUB",
+                            at(kBottomLeft, {40, 40}, {200, 110}), kGreenButton);
+    hole.clubButton = &club.object();
+
+    auto& shot = makeButton(engine, canvas, "ShotButton", "HOLD TO SHOOT",
+                            at(kBottomRight, {-40, 40}, {200, 200}), kRedButton);
+    connect(shot.onPress(), ball, &BallControl::OnPointerDown);
+    connect(shot.onRelease(), ball, &BallControl::OnPointerUp);
+    hole.shotButton = &shot.object();
+
+    auto& bar = makePanel(engine, canvas, "PowerBar", at(kBottomRight, {-270, 40}, {56, 320}),
+                          kPanel, false);
+    hole.powerFill =
+        &makePanel(engine, bar.node(), "PowerFill", Placement::fill(), kPowerFill, false);
+    hole.powerFill->setType(platform::Image::Type::Filled);
+    hole.powerFill->setFillMethod(platform::Image::FillMethod::Vertical);
+    hole.powerFill->setFillOrigin(platform::Image::FillOrigin::Bottom);
+    hole.powerFill->setFillAmount(0);
+    hole.powerBar = &bar.object();
+
+    addButton(engine, canvas, ButtonSpec<BallControl>{"Pause", "II", &BallControl::Pause},
+              at(kTopRight, {-20, -20}, {90, 90}), kGreyButton, ball);
+}
+
+void buildClubPanel(Engine& engine, Node& canvas, HoleInterface& hole) {
+    auto& panelObject = canvas.object().addComponent<SelectShots>();
+    auto clubs = panelObject.sharedAs<SelectShots>();
+    hole.clubPanel = clubs;
+
+    auto& yardage = makePanel(engine, canvas, "YardPanel", at(kBottomLeft, {40, 165}, {200, 50}),
+                              kPanel, false);
+    clubs->yd_text = makeText(engine, yardage.node(), "YardText", "228 YD", Placement::fill(), 26);
+
+    auto& shot = makePanel(engine, canvas, "ShotPanel", at(kCentre, {0, 0}, {760, 420}), kPanel);
+    shot.object().setActive(false);
+    clubs->shot = shot.object();
+    addButton(engine, shot.node(), ButtonSpec<SelectShots>{"Back", "BACK", &SelectShots::Back},
+              at(kTopLeft, {16, -16}, {130, 60}), kGreyButton, clubs);
+
+    auto& choice = makeGroup(engine, shot.node(), "ClubChoice", Placement::fill());
+    clubs->shotclosed = choice;
+    const std::array<ButtonSpec<SelectShots>, 3> clubButtons{{
+        {"WoodClub_Active", "WOOD", &SelectShots::WoodClub_Active},
+        {"IronClub_Active", "IRON", &SelectShots::IronClub_Active},
+        {"Putter_Active", "PUTTER", &SelectShots::Putter_Active},
+    }};
+    for (size_t i = 0; i < clubButtons.size(); ++i) {
+        addButton(engine, choice.node(), clubButtons[i], at(kCentre, {rowX(i), -30}, {200, 160}),
+                  kGreenButton, clubs);
+    }
+
+    // One sub-panel per club with its three distances; each distance button carries its
+    // highlight, shown while that distance is the chosen one.
+    struct Distance {
+        ButtonSpec<SelectShots> button;
+        platform::Ref<SceneObject> SelectShots::*highlight;
+    };
+    struct Club {
+        const char* panel;
+        platform::Ref<SceneObject> SelectShots::*field;
+        std::array<Distance, 3> distances;
+    };
+    const std::array<Club, 3> subPanels{{
+        {"WoodPanel",
+         &SelectShots::wood,
+         {{{{"YD_228", "228 YD", &SelectShots::YD_228}, &SelectShots::green_228},
+           {{"YD_250", "250 YD", &SelectShots::YD_250}, &SelectShots::green_250},
+           {{"YD_274", "274 YD", &SelectShots::YD_274}, &SelectShots::green_274}}}},
+        {"IronPanel",
+         &SelectShots::iron,
+         {{{{"YD_142", "142 YD", &SelectShots::YD_142}, &SelectShots::green_142},
+           {{"YD_170", "170 YD", &SelectShots::YD_170}, &SelectShots::green_170},
+           {{"YD_195", "195 YD", &SelectShots::YD_195}, &SelectShots::green_195}}}},
+        {"PutterPanel",
+         &SelectShots::putter,
+         {{{{"YD_5_5", "5.5 YD", &SelectShots::YD_5_5}, &SelectShots::green_5_5},
+           {{"YD_8_5", "8.5 YD", &SelectShots::YD_8_5}, &SelectShots::green_8_5},
+           {{"YD_13", "13 YD", &SelectShots::YD_13}, &SelectShots::green_13}}}},
+    }};
+    for (const Club& club : subPanels) {
+        auto& sub = makeGroup(engine, shot.node(), club.panel, Placement::fill());
+        sub.setActive(false);
+        (*clubs).*club.field = sub;
+        for (size_t i = 0; i < club.distances.size(); ++i) {
+            const Distance& distance = club.distances[i];
+            auto& button = addButton(engine, sub.node(), distance.button,
+                                     at(kCentre, {rowX(i), -30}, {200, 160}), kGreenButton, clubs);
+            // "YD_228" carries "green_228".
+            auto& highlight =
+                makePanel(engine, button.node(), std::string("green_") + (distance.button.name + 3),
+                          Placement::fill(), kHighlight, false);
+            highlight.object().setActive(false);
+            (*clubs).*distance.highlight = highlight.object();
+        }
+    }
+    connect(hole.clubButton->getComponent<platform::Button>()->onClick(), clubs,
+            &SelectShots::ShotActive);
+}
+
+void buildPanels(Engine& engine, Node& canvas, const std::shared_ptr<BallControl>& ball,
+                 HoleInterface& hole) {
+    auto banner = makePopup(engine, canvas, "HoleBanner", "ishole", "isholeclose",
+                            at(kCentre, {0, 180}, {420, 110}), kPanel);
+    hole.holeBanner = banner.controller;
+    hole.holeTitle =
+        &makeText(engine, banner.panel->node(), "HoleTitle", "Hole 1", Placement::fill(), 48);
+
+    auto water = makePopup(engine, canvas, "WaterMessage", "iswater", "iswaterclose",
+                           at(kCentre, {0, 120}, {460, 110}), kPanel);
+    hole.waterMessage = water.controller;
+    makeText(engine, water.panel->node(), "WaterText", "Water hazard", Placement::fill(), 40);
+
+    hole.continueOffer =
+        addChoiceWindow(engine, canvas, "ContinueOffer", "isvideo", "isvideoclose",
+                        "Out of shots. Two more?", {"YesVideo", "YES", &BallControl::YesVideo},
+                        {"NoVideo", "NO", &BallControl::NoVideo}, ball);
+    hole.failed = addChoiceWindow(engine, canvas, "FailedPanel", "isfailed", "", "Hole failed",
+                                  {"Retry", "RETRY", &BallControl::Retry},
+                                  {"Home", "HOME", &BallControl::Home}, ball);
+}
+
+// The hole-cleared window: the score card of the course so far, under its column headings.
+void buildClearedWindow(Engine& engine, Node& canvas, const std::shared_ptr<BallControl>& ball,
+                        const WeatherSprites& sprites, HoleInterface& hole) {
+    auto& dim = makePanel(engine, canvas, "LevelClear", Placement::fill(), kDim);
+    dim.object().setActive(false);
+    hole.levelClear = &dim.object();
+    auto& window =
+        makePanel(engine, dim.node(), "ClearWindow", at(kCentre, {0, 0}, {1100, 640}), kWindow);
+    makeText(engine, window.node(), "ClearedTitle", "HOLE CLEARED", at(kTop, {0, -16}, {600, 60}),
+             44);
+    makeText(engine, window.node(), "Headings",
+             "      POINTS      DISTANCE      PAR      HOLE      WATER      TOTAL",
+             at(kTopLeft, {40, -90}, {1020, 36}), 22, platform::TextAlignment::MiddleLeft);
+    for (int row = 0; row < 10; ++row) {
+        hole.scoreRows.push_back(&makeText(engine, window.node(), "Row" + std::to_string(row), "",
+                                           at(kTopLeft, {40, -130.0f - 36.0f * row}, {1020, 34}),
+                                           22, platform::TextAlignment::MiddleLeft));
+    }
+    hole.clearedWeatherIcon = &makeImage(engine, window.node(), "ClearedWeatherIcon", sprites.sunny,
+                                         at(kTopRight, {-300, -16}, {56, 56}));
+    hole.clearedWeatherWord = &makeText(engine, window.node(), "ClearedWeatherText", "Sunny",
+                                        at(kTopRight, {-180, -16}, {120, 56}), 24);
+    hole.clearedCourseName = &makeText(engine, window.node(), "ClearedCourseText", "Pebble Beach",
+                                       at(kTopRight, {-20, -16}, {160, 56}), 22);
+    hole.firstGolferPose = &makePanel(engine, window.node(), "varlo_LevelClear",
+                                      at(kBottomLeft, {30, 20}, {120, 120}), kPanel, false)
+                                .object();
+    hole.secondGolferPose = &makePanel(engine, window.node(), "denrik_LevelClear",
+                                       at(kBottomLeft, {30, 20}, {120, 120}), kPanel, false)
+                                 .object();
+    hole.firstGolferPose->setActive(false);
+    hole.secondGolferPose->setActive(false);
+
+    const std::array<ButtonSpec<BallControl>, 3> buttons{{
+        {"Retry", "RETRY", &BallControl::Retry},
+        {"Home", "HOME", &BallControl::Home},
+        {"Next", "NEXT HOLE", &BallControl::Next},
+    }};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        addButton(engine, window.node(), buttons[i], at({0.5f, 0}, {rowX(i) * 1.1f, 24}, {230, 80}),
+                  kGreenButton, ball);
+    }
+}
+
+void buildHelpAndPause(Engine& engine, Node& canvas, const std::shared_ptr<BallControl>& ball,
+                       HoleInterface& hole) {
+    auto help = makePopup(engine, canvas, "HelpPanel", "ishelp", "ishelpclose",
+                          at(kCentre, {0, 0}, {760, 420}), kWindow);
+    hole.help = help.controller;
+    makeText(engine, help.panel->node(), "HelpText",
+             "Drag the arrow to aim. Pick a club. Hold the shot button and let go.",
+             at(kTop, {0, -40}, {700, 200}), 30);
+    addButton(engine, help.panel->node(),
+              ButtonSpec<BallControl>{"CloseHelp", "OK", &BallControl::CloseHelp},
+              at({0.5f, 0}, {0, 30}, {220, 90}), kGreenButton, ball);
+
+    auto instructions = makePopup(engine, canvas, "InstructionsPanel", "isinstrct",
+                                  "isinstrctclose", Placement::fill(), kWindow);
+    hole.instructions = instructions.controller;
+    makeText(engine, instructions.panel->node(), "InstructionsText",
+             "Each hole allows seven shots. Hold the power bar high for points.",
+             at(kTop, {0, -80}, {1000, 300}), 34);
+    addButton(engine, instructions.panel->node(),
+              ButtonSpec<BallControl>{"CloseInstruct", "PLAY", &BallControl::CloseInstruct},
+              at({0.5f, 0}, {0, 60}, {260, 100}), kGreenButton, ball);
+
+    auto& pause = makePanel(engine, canvas, "PauseWindow", Placement::fill(), kDim);
+    pause.object().setActive(false);
+    hole.pauseWindow = &pause.object();
+    auto& window =
+        makePanel(engine, pause.node(), "PausePanel", at(kCentre, {0, 0}, {420, 420}), kWindow);
+    makeText(engine, window.node(), "PauseTitle", "PAUSED", at(kTop, {0, -20}, {380, 60}), 40);
+    const std::array<ButtonSpec<BallControl>, 3> buttons{{
+        {"Continue", "CONTINUE", &BallControl::Continue},
+        {"Retry", "RETRY", &BallControl::Retry},
+        {"Home", "HOME", &BallControl::Home},
+    }};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        addButton(engine, window.node(), buttons[i],
+                  at(kTop, {0, -100.0f - 100.0f * static_cast<float>(i)}, {300, 80}), kGreenButton,
+                  ball);
+    }
+}
+
+}  // namespace
+
+HoleInterface buildHoleInterface(Engine& engine, const std::shared_ptr<BallControl>& controller,
+                                 const WeatherSprites& sprites) {
+    HoleInterface hole;
+    auto& canvas = engine.createObject("HoleCanvas");
+    canvas.addComponent<platform::Canvas>();
+    hole.canvas = &canvas;
+
+    buildHeadsUpDisplay(engine, canvas.node(), controller, sprites, hole);
+    buildClubPanel(engine, canvas.node(), hole);
+    buildPanels(engine, canvas.node(), controller, hole);
+    buildClearedWindow(engine, canvas.node(), controller, sprites, hole);
+    buildHelpAndPause(engine, canvas.node(), controller, hole);
+    return hole;
+}
+
+}  // namespace content

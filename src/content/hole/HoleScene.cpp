@@ -1,0 +1,310 @@
+#include "content/hole/HoleScene.h"
+
+#include <string>
+
+#include "audio/Sound.h"
+#include "cameras/CameraDirection.h"
+#include "content/hole/HoleMeshes.h"
+#include "content/hole/InterfaceBuilder.h"
+#include "gameplay/BallControl.h"
+#include "gameplay/Rotateclub.h"
+#include "menus/CharacterSelections.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace content {
+
+using platform::Color;
+using platform::Engine;
+using platform::Quaternion;
+using platform::SceneObject;
+using platform::Vector3;
+
+namespace {
+
+// Height of the flag pole and the aim arrow's size, in metres.
+constexpr float kPoleHeight = 2.5f;
+constexpr float kArrowLength = 3.0f;
+constexpr float kArrowWidth = 0.8f;
+// Turn rate of an aim drag, degrees per second.
+constexpr float kAimSpeed = 60.0f;
+
+platform::MaterialHandle colored(const std::string& name, Color color) {
+    auto material = std::make_shared<platform::Material>(name);
+    material->setColor(color);
+    return material;
+}
+
+void addRenderer(SceneObject& object, platform::MeshHandle mesh,
+                 platform::MaterialHandle material) {
+    auto& renderer = object.addComponent<platform::MeshRenderer>();
+    renderer.setMesh(std::move(mesh));
+    renderer.setMaterial(std::move(material));
+}
+
+// The effects by index: 0 the stroke, 1 and 3 the cup, 2 the click.
+void buildSoundPlayer(Engine& engine) {
+    auto& object = engine.createObject("Sound");
+    object.addComponent<platform::AudioSource>();
+    auto& sound = object.addComponent<Sound>();
+    for (const char* clip : {"stroke", "cupDrop", "click", "cupCheer"})
+        sound.audioclip.push_back(platform::AudioClip::silent(clip, 0.5));
+}
+
+void buildSurfaces(Engine& engine, const HoleLayout& layout) {
+    for (const Surface& surface : layout.surfaces) {
+        auto& object = engine.createObject(surface.name);
+        // The node sits at the box's centre, half its thickness below the top face.
+        object.node().setPosition(surface.centre - Vector3{0, surface.size.y * 0.5f, 0});
+        addRenderer(object, boxMesh(surface.name, surface.size),
+                    colored(surface.name, surface.color));
+        auto& collider = object.addComponent<platform::BoxCollider>(surface.size);
+        collider.setMaterial({.friction = surface.friction,
+                              .rollingFriction = surface.rollingFriction,
+                              .spinningFriction = surface.rollingFriction});
+    }
+}
+
+SceneObject& buildFlag(Engine& engine, const HoleLayout& layout, HoleObjects& hole) {
+    const float ballHeight = layout.ball.radius;
+    // The flag's node is at the ball's centre height, so that facing it is level.
+    auto& flag = engine.createObject("Flag");
+    flag.node().setPosition(layout.flag + Vector3{0, ballHeight, 0});
+    auto& pole = engine.createObject("FlagPole", &flag.node());
+    pole.node().setLocalPosition({0, kPoleHeight * 0.5f - ballHeight, 0});
+    addRenderer(pole, boxMesh("FlagPole", {0.04f, kPoleHeight, 0.04f}),
+                colored("FlagPole", {0.95f, 0.95f, 0.95f, 1}));
+    auto& cloth = engine.createObject("FlagCloth", &flag.node());
+    cloth.node().setLocalPosition({0.3f, kPoleHeight - 0.25f - ballHeight, 0});
+    addRenderer(cloth, boxMesh("FlagCloth", {0.6f, 0.4f, 0.02f}),
+                colored("FlagCloth", {0.9f, 0.1f, 0.1f, 1}));
+    hole.flag = &flag;
+
+    // The cup: a trigger the ball touches as it reaches the hole.
+    auto& cup = engine.createObject("Cup");
+    cup.setTag("cup");
+    cup.node().setPosition(layout.flag + Vector3{0, ballHeight * 0.5f, 0});
+    auto& volume = cup.addComponent<platform::BoxCollider>(
+        Vector3{layout.cupRadius * 2, ballHeight, layout.cupRadius * 2});
+    volume.setTrigger(true);
+    addRenderer(cup, boxMesh("Cup", {layout.cupRadius * 2, 0.01f, layout.cupRadius * 2}),
+                colored("Cup", {0.05f, 0.05f, 0.05f, 1}));
+    hole.cup = &cup;
+    return flag;
+}
+
+void buildWater(Engine& engine, const HoleLayout& layout, HoleObjects& hole) {
+    int index = 0;
+    for (const WaterVolume& water : layout.water) {
+        auto& object = engine.createObject("Water" + std::to_string(index++));
+        object.setTag("water");
+        // Reaches a ball's height above the ground, so a rolling ball enters it too.
+        const float top = layout.ball.radius * 2;
+        object.node().setPosition(water.centre + Vector3{0, (top - water.depth) * 0.5f, 0});
+        auto& volume = object.addComponent<platform::BoxCollider>(
+            Vector3{water.size.x, water.depth + top, water.size.y});
+        volume.setTrigger(true);
+        addRenderer(object, boxMesh(object.name(), {water.size.x, 0.02f, water.size.y}),
+                    colored(object.name(), {0.15f, 0.35f, 0.85f, 0.8f}));
+        hole.water.push_back(&object);
+    }
+}
+
+SceneObject& buildBall(Engine& engine, const HoleLayout& layout, const SceneObject& flag,
+                       HoleObjects& hole) {
+    const BallSettings& settings = layout.ball;
+    auto& ball = engine.createObject("Golfball");
+    ball.node().setPositionAndRotation(
+        layout.tee + Vector3{0, settings.radius, 0},
+        Quaternion::lookRotation(flag.node().position() - layout.tee -
+                                 Vector3{0, settings.radius, 0}));
+    addRenderer(ball, sphereMesh("Golfball", settings.radius), colored("Golfball", Color::white()));
+    auto& body = ball.addComponent<platform::RigidBody>();
+    body.setMass(settings.mass);
+    body.setDrag(settings.drag);
+    body.setAngularDrag(settings.angularDrag);
+    auto& shape = ball.addComponent<platform::SphereCollider>(settings.radius);
+    shape.setMaterial({.friction = settings.friction, .bounciness = settings.bounciness});
+    hole.controller = ball.addComponent<BallControl>().sharedAs<BallControl>();
+    hole.ball = &ball;
+
+    // The golfers' standing points ride with the ball, beside it on the ground.
+    auto& first = engine.createObject("camerapos", &ball.node());
+    first.node().setLocalPosition(layout.firstGolferStand - Vector3{0, settings.radius, 0});
+    auto& second = engine.createObject("denrikpos", &ball.node());
+    second.node().setLocalPosition(layout.secondGolferStand - Vector3{0, settings.radius, 0});
+    hole.controller->camerapos = first.node();
+    hole.controller->denrikpos = second.node();
+    return ball;
+}
+
+// A golfer stand-in with the animation states the hole fires: the putting pose, the swing, and
+// the poses of a cleared, drowned and failed hole.
+platform::AnimationController& buildGolfer(Engine& engine, platform::Node& parent,
+                                           const std::string& name, const platform::Node& stand,
+                                           Color shirt) {
+    auto& golfer = engine.createObject(name, &parent);
+    golfer.node().setPosition(stand.position());
+    auto& body = engine.createObject(name + "Body", &golfer.node());
+    body.node().setLocalPosition({0, 0.9f, 0});
+    addRenderer(body, boxMesh(name + "Body", {0.45f, 1.8f, 0.3f}), colored(name + "Shirt", shirt));
+
+    auto& animation = golfer.addComponent<platform::AnimationController>();
+    auto pose = [&](const char* state, float seconds) {
+        auto clip = std::make_shared<platform::AnimationClip>(name + state);
+        clip->setLength(seconds);
+        animation.addState({.name = state, .clip = clip});
+    };
+    pose("Idle", 1);
+    pose("Putter", 5.5f);
+    pose("Swing", 1.2f);
+    pose("Cleared", 3);
+    pose("Drowned", 2);
+    pose("Failed", 3);
+    animation.addTransition({.from = "", .to = "Putter", .trigger = "isputter"});
+    animation.addTransition({.from = "", .to = "Swing", .trigger = "isgolf"});
+    animation.addTransition({.from = "", .to = "Cleared", .trigger = "iscleared"});
+    animation.addTransition({.from = "", .to = "Drowned", .trigger = "isdrowned"});
+    animation.addTransition({.from = "", .to = "Failed", .trigger = "isfailed"});
+    for (const char* back : {"Putter", "Swing", "Drowned"})
+        animation.addTransition({.from = back, .to = "Idle", .exitTime = 1.0f});
+    return animation;
+}
+
+void buildGolfers(Engine& engine, BallControl& controller, HoleObjects& hole) {
+    // The golfer choice shows the chosen one of its children.
+    auto& golfers = engine.createObject("Golfers");
+    golfers.addComponent<CharacterSelections>();
+    auto& first = buildGolfer(engine, golfers.node(), "varlo", *controller.camerapos,
+                              {0.15f, 0.35f, 0.8f, 1});
+    auto& second = buildGolfer(engine, golfers.node(), "denrik", *controller.denrikpos,
+                               {0.85f, 0.45f, 0.1f, 1});
+    controller.varlo = first.node();
+    controller.denrik = second.node();
+    controller.varlogolf_anim = first;
+    controller.denrikgolf_anim = second;
+    hole.firstGolfer = &first.object();
+    hole.secondGolfer = &second.object();
+}
+
+void buildCamera(Engine& engine, const HoleLayout& layout, SceneObject& ball, HoleObjects& hole) {
+    auto& camera = engine.createObject("Main Camera");
+    camera.setTag("MainCamera");
+    const Vector3 behind = ball.node().forward() * -layout.cameraDistance;
+    camera.node().setPosition(ball.node().position() + behind + Vector3{0, layout.cameraHeight, 0});
+    camera.node().lookAt(ball.node().position());
+    camera.addComponent<platform::Camera>();
+    auto& chase = camera.addComponent<CameraDirection>();
+    chase.Golfball = ball.node();
+    chase.distance = layout.cameraDistance;
+    chase.height = layout.cameraHeight;
+    hole.camera = &camera;
+}
+
+void buildArrow(Engine& engine, const HoleLayout& layout, SceneObject& ball, SceneObject& flag,
+                HoleObjects& hole) {
+    auto& arrow = engine.createObject("Arrow");
+    arrow.node().setPositionAndRotation(ball.node().position(), ball.node().rotation());
+    auto& shape = engine.createObject("ArrowShape", &arrow.node());
+    shape.node().setLocalPosition({0, 0.01f - layout.ball.radius, 0});
+    addRenderer(shape, arrowMesh("Arrow", kArrowLength, kArrowWidth),
+                colored("Arrow", {1, 0.85f, 0.1f, 0.9f}));
+    // Catches the pointer for the aim drag; a trigger, so the ball never bumps into it.
+    auto& grip =
+        arrow.addComponent<platform::BoxCollider>(Vector3{kArrowWidth, 0.2f, kArrowLength});
+    grip.setCenter({0, 0, kArrowLength * 0.5f});
+    grip.setTrigger(true);
+    auto& aim = arrow.addComponent<Rotateclub>();
+    aim.flag = flag.node();
+    aim.golfball = ball;
+    aim.playerRot = ball.node();
+    aim.speed = kAimSpeed;
+    hole.arrow = &arrow;
+}
+
+// Connects the controller to the scene and the interface.
+void wireController(BallControl& controller, const HoleObjects& hole) {
+    const HoleInterface& ui = hole.interface;
+    controller.Flag = hole.flag->node();
+    controller.arrow = *hole.arrow;
+    controller.arrowObj = hole.arrow->node();
+    controller.initialpos = *hole.tee;
+    controller.camera_obj = *hole.camera;
+    controller.btngolf = *ui.clubButton;
+    controller.forceBtn = *ui.shotButton;
+    controller.healthbar_obj = *ui.powerBar;
+    controller.content = *ui.powerFill;
+    controller.shotText = *ui.shots;
+    controller.scoreText = *ui.score;
+    controller.Holetext = *ui.holeNumber;
+    controller.parText = *ui.par;
+    controller.holeTextanim = *ui.holeTitle;
+    controller.sunnycloudy_Text = *ui.weatherWord;
+    controller.sunnycloudy_img = *ui.weatherIcon;
+    controller.golfcource1_Text = *ui.courseName;
+    controller.holeanim = *ui.holeBanner;
+    controller.InstAnim = *ui.instructions;
+    controller.Helpanim = *ui.help;
+    controller.waterAnim = *ui.waterMessage;
+    controller.videoAnim = *ui.continueOffer;
+    controller.FailedAnim = *ui.failed;
+    controller.pauseWindow = *ui.pauseWindow;
+    controller.LevelClear = *ui.levelClear;
+    for (platform::Text* row : ui.scoreRows)
+        controller.levArray.emplace_back(*row);
+    controller.sunnyleveltext = *ui.clearedWeatherWord;
+    controller.sunnycloudyLevelc_img = *ui.clearedWeatherIcon;
+    controller.golfcourcelevelText = *ui.clearedCourseName;
+    controller.varlo_LevelClear = *ui.firstGolferPose;
+    controller.denrik_LevelClear = *ui.secondGolferPose;
+}
+
+}  // namespace
+
+HoleObjects buildHoleScene(Engine& engine, const HoleLayout& layout) {
+    HoleObjects hole;
+    engine.build([&] {
+        buildSoundPlayer(engine);
+        buildSurfaces(engine, layout);
+        auto& tee = engine.createObject("initialpos");
+        tee.node().setPosition(layout.tee + Vector3{0, layout.ball.radius, 0});
+        hole.tee = &tee;
+        auto& flag = buildFlag(engine, layout, hole);
+        buildWater(engine, layout, hole);
+        auto& ball = buildBall(engine, layout, flag, hole);
+        BallControl& controller = *hole.controller;
+        buildGolfers(engine, controller, hole);
+        buildCamera(engine, layout, ball, hole);
+        buildArrow(engine, layout, ball, flag, hole);
+
+        WeatherSprites sprites{platform::SpriteHandle(flatSprite("sunny")),
+                               platform::SpriteHandle(flatSprite("rainy")),
+                               platform::SpriteHandle(flatSprite("cloudy"))};
+        controller.sunnysprite = sprites.sunny;
+        controller.rainysprite = sprites.rainy;
+        controller.cloudysprite = sprites.cloudy;
+        controller.sunny_mat = colored("SunnySky", {0.45f, 0.70f, 0.95f, 1});
+        controller.cloudy_mat = colored("CloudySky", {0.60f, 0.63f, 0.68f, 1});
+        controller.rainy_mat = colored("RainySky", {0.35f, 0.38f, 0.45f, 1});
+        hole.interface = buildHoleInterface(engine, hole.controller, sprites);
+        wireController(controller, hole);
+    });
+    return hole;
+}
+
+HoleLayout flatPracticeHole() {
+    HoleLayout layout;
+    layout.name = "Practice";
+    layout.surfaces = {Surface{.name = "Green", .centre = {0, 0, 40}, .size = {80, 1, 260}}};
+    layout.tee = {0, 0, -70};
+    layout.flag = {0, 0, 150};
+    return layout;
+}
+
+}  // namespace content

@@ -1,0 +1,92 @@
+// A course hole built from a layout: the playing surfaces, the tee (the start point `initialpos`),
+// the flag with its cup volume (tagged "cup"), water volumes (tagged "water"), the ball with its
+// rigid body and BallControl, the two golfers with their animation controllers and standing
+// points, the chase camera, the aim arrow with Rotateclub, the hole's sound player and its
+// interface. Every hole of a course is one layout; the builder knows nothing of a particular one.
+//
+// World units are metres; y is up. The layout's positions are on the ground (y of the surface
+// top); the builder lifts the ball and the markers onto it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/hole/HoleInterface.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/math/Vector3.h"
+#include "platform/render/Color.h"
+
+class BallControl;
+
+namespace content {
+
+// A flat playing surface: a box whose top face is the ground.
+struct Surface {
+    std::string name = "Green";
+    platform::Vector3 centre;           // of the top face
+    platform::Vector3 size{40, 1, 40};  // x width, y thickness, z length
+    platform::Color color{0.24f, 0.62f, 0.24f, 1};
+    float friction = 0.6f;
+    // Metres: a rolling ball slows by about rollingFriction * g / radius per second.
+    float rollingFriction = 0.02f;
+};
+
+// A water hazard: a trigger volume (tagged "water") and its surface, `depth` below the ground.
+struct WaterVolume {
+    platform::Vector3 centre;        // of the water surface, on the ground
+    platform::Vector2 size{10, 10};  // x, z
+    float depth = 1;
+};
+
+// The golf ball: a sphere with a dynamic rigid body.
+struct BallSettings {
+    float radius = 0.1f;
+    float mass = 1;     // kilograms
+    float drag = 0.1f;  // velocity *= 1 / (1 + drag * step) before every physics step
+    float angularDrag = 1.0f;
+    float bounciness = 0.3f;
+    float friction = 0.6f;
+};
+
+struct HoleLayout {
+    std::string name = "Hole";
+    std::vector<Surface> surfaces{Surface{}};
+    platform::Vector3 tee{0, 0, -15};  // the start point, on the ground
+    platform::Vector3 flag{0, 0, 15};  // the cup's centre, on the ground
+    float cupRadius = 0.3f;
+    std::vector<WaterVolume> water;
+    BallSettings ball;
+    // The chase camera's distance behind and height above the ball.
+    float cameraDistance = 10;
+    float cameraHeight = 5;
+    // Where each golfer stands, in the ball's own axes (x right of the line, z along it).
+    platform::Vector3 firstGolferStand{-0.7f, 0, -0.1f};
+    platform::Vector3 secondGolferStand{-0.7f, 0, -0.1f};
+};
+
+// What the builder made, for the course that grows on it and for tests.
+struct HoleObjects {
+    platform::SceneObject* ball = nullptr;
+    std::shared_ptr<BallControl> controller;
+    platform::SceneObject* tee = nullptr;
+    platform::SceneObject* flag = nullptr;
+    platform::SceneObject* cup = nullptr;
+    std::vector<platform::SceneObject*> water;
+    platform::SceneObject* arrow = nullptr;
+    platform::SceneObject* camera = nullptr;
+    platform::SceneObject* firstGolfer = nullptr;
+    platform::SceneObject* secondGolfer = nullptr;
+    HoleInterface interface;
+};
+
+// Builds the hole as one build batch: the behaviours have their creation step once all of it
+// exists.
+HoleObjects buildHoleScene(platform::Engine& engine, const HoleLayout& layout);
+
+// A flat practice green with the tee 30 m short of the flag and no water; the course scenes build
+// it until their real holes arrive.
+HoleLayout flatPracticeHole();
+
+}  // namespace content
