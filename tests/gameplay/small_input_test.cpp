@@ -5,6 +5,7 @@
 #include "gameplay/PointerFixture.h"
 #include "gameplay/Slider.h"
 #include "platform/core/math/Quaternion.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/ui/Scrollbar.h"
 
 namespace gameplay::testing {
@@ -70,6 +71,7 @@ using MarkerTest = PointerTest;
 TEST_F(MarkerTest, FacesTheFlagAndTakesItsYawFromEachDragFrame) {
     place("Flag", {10, 0, 0});
     auto& marker = place("Marker", {});
+    marker.addComponent<platform::BoxCollider>();
     auto& cube = marker.addComponent<Cube>();
     cube.flag = engine.find("Flag")->node();
     cube.speed = 10;
