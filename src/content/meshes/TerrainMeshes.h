@@ -1,0 +1,33 @@
+// The ground and water of a course: a terrain mesh made from a HeightGrid, painted per vertex
+// with the surface palette, and a water sheet tinted by the depth of the ground beneath it.
+#pragma once
+
+#include <string>
+
+#include "content/meshes/HeightGrid.h"
+#include "platform/render/Mesh.h"
+
+namespace content {
+
+// One vertex per sample at exactly the sample's place (the grid starts at the node), normals
+// from the slopes around it, colours from the sample's surface kind, texture coordinates 0 to 1
+// over the grid, and the collider's split of every cell. An invalid grid gives an empty mesh.
+platform::MeshHandle makeTerrainMesh(const HeightGrid& grid, const std::string& name = "Terrain");
+
+// A level sheet of water facing up. Like the terrain it starts at its node and runs along +x and
+// +z, so placed on the terrain's node with the grid's size it covers the grid.
+struct WaterShape {
+    float sizeX = 10.0f;  // metres along x
+    float sizeZ = 10.0f;  // metres along z
+    int columns = 8;
+    int rows = 8;
+    float level = 0.0f;  // height of the surface, metres
+    // The ground under the water: each vertex is tinted from the shallow to the deep water
+    // colour by the depth over it. Without one the sheet is all deep water (the open sea).
+    const HeightGrid* ground = nullptr;
+    std::string name = "Water";
+};
+
+platform::MeshHandle makeWaterMesh(const WaterShape& shape = {});
+
+}  // namespace content
