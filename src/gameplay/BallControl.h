@@ -189,6 +189,22 @@ class BallControl : public platform::Behaviour {
     void powerAndPointsStep();
     void playClickSound();
 
+    // The outcome of a hole (BallControlOutcome.cpp).
+    void enterCup();
+    void enterWater();
+    // Enables the CameraRotation on `object`; a missing one skips with a diagnostic line.
+    static void enableCircling(platform::SceneObject& object, const char* field);
+    // The hole-cleared window (BallControlCleared.cpp).
+    void showGolferPose(int golfer);
+    void writeRecord(int hole);
+    void showScoreCard();
+    void showClearedLabels();
+
+    // A water reset is waiting out its two seconds: the per-frame check asks for one in every
+    // frame while the ball is drowned, and only the first of them runs, so a shot played after
+    // the ball is back on the tee is not frozen again by a late one.
+    bool waterResetPending_ = false;
+
     // Checked uses of editor references: a missing one skips the step with one diagnostic line
     // naming the field.
     static void setActive(const platform::Ref<platform::SceneObject>& object, bool active,
