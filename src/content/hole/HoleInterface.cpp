@@ -5,6 +5,7 @@
 
 #include "content/hole/InterfaceBuilder.h"
 #include "gameplay/BallControl.h"
+#include "gameplay/ClearWindowCall.h"
 #include "gameplay/SelectShots.h"
 #include "platform/ui/Canvas.h"
 
@@ -232,6 +233,8 @@ void buildPanels(Engine& engine, Node& canvas, const std::shared_ptr<BallControl
 void buildClearedWindow(Engine& engine, Node& canvas, const std::shared_ptr<BallControl>& ball,
                         const WeatherSprites& sprites, HoleInterface& hole) {
     auto& dim = makePanel(engine, canvas, "LevelClear", Placement::fill(), kDim);
+    // Closes the books on the hole when the cup's countdown first shows the window.
+    dim.object().addComponent<ClearWindowCall>();
     dim.object().setActive(false);
     hole.levelClear = &dim.object();
     auto& window =

@@ -4,6 +4,7 @@
 
 #include "audio/Sound.h"
 #include "cameras/CameraDirection.h"
+#include "cameras/CameraRotation.h"
 #include "content/hole/HoleMeshes.h"
 #include "content/hole/InterfaceBuilder.h"
 #include "gameplay/BallControl.h"
@@ -12,6 +13,7 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/particles/ParticleEmitter.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
@@ -34,6 +36,13 @@ constexpr float kArrowLength = 3.0f;
 constexpr float kArrowWidth = 0.8f;
 // Turn rate of an aim drag, degrees per second.
 constexpr float kAimSpeed = 60.0f;
+// Sideways steps of the cameras that circle the golfer once the hole ends, metres per frame: the
+// orbit rig 4 m from the golfer turns about 13 degrees a second at 60 frames a second, the main
+// camera (after a failure) about 8.
+constexpr float kOrbitRigStep = 0.015f;
+constexpr float kMainCameraStep = 0.025f;
+// Where each golfer's orbit rig starts, in the golfer's own axes: in front of it, at eye height.
+constexpr Vector3 kOrbitRigPlace{0, 1.6f, 4};
 
 platform::MaterialHandle colored(const std::string& name, Color color) {
     auto material = std::make_shared<platform::Material>(name);
@@ -55,6 +64,35 @@ void buildSoundPlayer(Engine& engine) {
     auto& sound = object.addComponent<Sound>();
     for (const char* clip : {"stroke", "cupDrop", "click", "cupCheer"})
         sound.audioclip.push_back(platform::AudioClip::silent(clip, 0.5));
+}
+
+// Circles the chosen golfer once the hole ends; disabled until then.
+void addCircling(SceneObject& camera, const BallControl& controller, float step) {
+    auto& circling = camera.addComponent<CameraRotation>();
+    circling.target = {controller.varlo, controller.denrik};
+    circling.speed = step;
+    circling.setEnabled(false);
+}
+
+// The splash copied where the ball drops into water: a short upward spray of droplets.
+platform::Template splashTemplate() {
+    return {"Splash", [](Engine& engine) -> SceneObject& {
+                auto& splash = engine.createObject("Splash");
+                auto& emitter = splash.addComponent<platform::ParticleEmitter>();
+                emitter.setMaxParticles(60);
+                emitter.setStartLifetime({0.5f, 0.9f});
+                emitter.setStartSpeed({2, 4});
+                emitter.setStartSize({0.04f, 0.08f});
+                emitter.setStartColor({0.75f, 0.85f, 1, 0.9f});
+                emitter.setGravityModifier(1);
+                emitter.setSimulationSpace(platform::SimulationSpace::World);
+                emitter.emission().rateOverTime = 60;
+                emitter.shape().type = platform::ParticleShapeType::Cone;
+                emitter.shape().angle = 30;
+                emitter.shape().radius = 0.1f;
+                emitter.shape().rotation = {-90, 0, 0};  // the cone opens upward
+                return splash;
+            }};
 }
 
 void buildSurfaces(Engine& engine, const HoleLayout& layout) {
@@ -191,9 +229,23 @@ void buildGolfers(Engine& engine, BallControl& controller, HoleObjects& hole) {
     controller.denrikgolf_anim = second;
     hole.firstGolfer = &first.object();
     hole.secondGolfer = &second.object();
+
+    // One orbit rig per golfer, hidden until the cup shows the chosen one's; it rides with its
+    // golfer and draws over the main camera.
+    for (platform::SceneObject* golfer : {hole.firstGolfer, hole.secondGolfer}) {
+        auto& rig = engine.createObject(golfer->name() + "OrbitCamera", &golfer->node());
+        rig.node().setLocalPosition(kOrbitRigPlace);
+        rig.node().lookAt(golfer->node().position() + Vector3{0, 1, 0});
+        rig.addComponent<platform::Camera>().setDepth(1);
+        addCircling(rig, controller, kOrbitRigStep);
+        rig.setActive(false);
+        controller.camRot.emplace_back(rig);
+        hole.orbitRigs.push_back(&rig);
+    }
 }
 
-void buildCamera(Engine& engine, const HoleLayout& layout, SceneObject& ball, HoleObjects& hole) {
+void buildCamera(Engine& engine, const HoleLayout& layout, SceneObject& ball,
+                 const BallControl& controller, HoleObjects& hole) {
     auto& camera = engine.createObject("Main Camera");
     camera.setTag("MainCamera");
     const Vector3 behind = ball.node().forward() * -layout.cameraDistance;
@@ -204,6 +256,8 @@ void buildCamera(Engine& engine, const HoleLayout& layout, SceneObject& ball, Ho
     chase.Golfball = ball.node();
     chase.distance = layout.cameraDistance;
     chase.height = layout.cameraHeight;
+    // After a failed hole the main camera circles the golfer instead.
+    addCircling(camera, controller, kMainCameraStep);
     hole.camera = &camera;
 }
 
@@ -236,6 +290,7 @@ void wireController(BallControl& controller, const HoleObjects& hole) {
     controller.arrowObj = hole.arrow->node();
     controller.initialpos = *hole.tee;
     controller.camera_obj = *hole.camera;
+    controller.dipParticle = splashTemplate();
     controller.btngolf = *ui.clubButton;
     controller.forceBtn = *ui.shotButton;
     controller.healthbar_obj = *ui.powerBar;
@@ -280,7 +335,7 @@ HoleObjects buildHoleScene(Engine& engine, const HoleLayout& layout) {
         auto& ball = buildBall(engine, layout, flag, hole);
         BallControl& controller = *hole.controller;
         buildGolfers(engine, controller, hole);
-        buildCamera(engine, layout, ball, hole);
+        buildCamera(engine, layout, ball, controller, hole);
         buildArrow(engine, layout, ball, flag, hole);
 
         WeatherSprites sprites{platform::SpriteHandle(flatSprite("sunny")),

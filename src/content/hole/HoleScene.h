@@ -1,8 +1,9 @@
 // A course hole built from a layout: the playing surfaces, the tee (the start point `initialpos`),
 // the flag with its cup volume (tagged "cup"), water volumes (tagged "water"), the ball with its
 // rigid body and BallControl, the two golfers with their animation controllers and standing
-// points, the chase camera, the aim arrow with Rotateclub, the hole's sound player and its
-// interface. Every hole of a course is one layout; the builder knows nothing of a particular one.
+// points and orbit cameras, the chase camera, the aim arrow with Rotateclub, the splash of a water
+// entry, the hole's sound player and its interface. Every hole of a course is one layout; the
+// builder knows nothing of a particular one.
 //
 // World units are metres; y is up. The layout's positions are on the ground (y of the surface
 // top); the builder lifts the ball and the markers onto it.
@@ -78,6 +79,8 @@ struct HoleObjects {
     platform::SceneObject* camera = nullptr;
     platform::SceneObject* firstGolfer = nullptr;
     platform::SceneObject* secondGolfer = nullptr;
+    // The cameras that circle each golfer once the hole is cleared, in golfer order.
+    std::vector<platform::SceneObject*> orbitRigs;
     HoleInterface interface;
 };
 
