@@ -13,8 +13,27 @@ content::HoleLayout testHoleLayout() {
     return layout;
 }
 
+content::HoleLayout puttingHoleLayout() {
+    content::HoleLayout layout = testHoleLayout();
+    layout.name = "PuttingHole";
+    layout.flag = layout.tee + platform::Vector3{0, 0, 3};
+    return layout;
+}
+
+content::HoleLayout waterHoleLayout() {
+    content::HoleLayout layout = testHoleLayout();
+    layout.name = "WaterHole";
+    layout.water = {
+        content::WaterVolume{.centre = layout.tee + platform::Vector3{0, 0, 10}, .size = {10, 12}}};
+    return layout;
+}
+
 content::HoleObjects buildTestHole(platform::Engine& engine) {
-    return content::buildHoleScene(engine, testHoleLayout());
+    return buildTestHole(engine, testHoleLayout());
+}
+
+content::HoleObjects buildTestHole(platform::Engine& engine, const content::HoleLayout& layout) {
+    return content::buildHoleScene(engine, layout);
 }
 
 }  // namespace test_support
