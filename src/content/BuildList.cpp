@@ -1,18 +1,19 @@
 #include "content/BuildList.h"
 
-#include "content/hole/HoleScene.h"
+#include "content/scenes/CourseHoleScene.h"
+#include "content/scenes/CourseScene.h"
+#include "content/scenes/HomeScene.h"
+#include "content/scenes/LogoScene.h"
 
 namespace content {
 
 std::vector<platform::SceneDefinition> buildList() {
-    // The course scenes play a flat practice hole until the courses' own holes arrive; the
-    // other scenes' contents arrive with their behaviours. The list and its order are fixed.
-    auto practiceHole = [](platform::Engine& engine) {
-        buildHoleScene(engine, flatPracticeHole());
-    };
     return {
-        {"Logo", nullptr},       {"Home", nullptr},       {"Course", nullptr},
-        {"Mode1", practiceHole}, {"Mode2", practiceHole},
+        {"Logo", buildLogoScene},
+        {"Home", buildHomeScene},
+        {"Course", buildCourseScene},
+        {"Mode1", [](platform::Engine& engine) { buildCourseHoleScene(engine, 1); }},
+        {"Mode2", [](platform::Engine& engine) { buildCourseHoleScene(engine, 2); }},
     };
 }
 
