@@ -5,6 +5,7 @@
 #include "audio/Sound.h"
 #include "cameras/CameraDirection.h"
 #include "cameras/CameraRotation.h"
+#include "content/hole/AirDrag.h"
 #include "content/hole/HoleMeshes.h"
 #include "content/hole/InterfaceBuilder.h"
 #include "gameplay/BallControl.h"
@@ -148,9 +149,21 @@ void buildWater(Engine& engine, const HoleLayout& layout, HoleObjects& hole) {
         auto& volume = object.addComponent<platform::BoxCollider>(
             Vector3{water.size.x, water.depth + top, water.size.y});
         volume.setTrigger(true);
-        addRenderer(object, boxMesh(object.name(), {water.size.x, 0.02f, water.size.y}),
-                    colored(object.name(), {0.15f, 0.35f, 0.85f, 0.8f}));
+        if (water.drawn)
+            addRenderer(object, boxMesh(object.name(), {water.size.x, 0.02f, water.size.y}),
+                        colored(object.name(), {0.15f, 0.35f, 0.85f, 0.8f}));
         hole.water.push_back(&object);
+    }
+}
+
+void buildCameraVolumes(Engine& engine, const HoleLayout& layout, HoleObjects& hole) {
+    int index = 0;
+    for (const CameraVolume& camrot : layout.cameraVolumes) {
+        auto& object = engine.createObject("camrot" + std::to_string(index++));
+        object.setTag("camrot");
+        object.node().setPosition(camrot.centre);
+        object.addComponent<platform::BoxCollider>(camrot.size).setTrigger(true);
+        hole.cameraVolumes.push_back(&object);
     }
 }
 
@@ -169,6 +182,11 @@ SceneObject& buildBall(Engine& engine, const HoleLayout& layout, const SceneObje
     body.setAngularDrag(settings.angularDrag);
     auto& shape = ball.addComponent<platform::SphereCollider>(settings.radius);
     shape.setMaterial({.friction = settings.friction, .bounciness = settings.bounciness});
+    if (settings.airDrag > 0) {
+        auto& air = ball.addComponent<AirDrag>();
+        air.coefficient = settings.airDrag;
+        air.exponent = settings.airDragExponent;
+    }
     hole.controller = ball.addComponent<BallControl>().sharedAs<BallControl>();
     hole.ball = &ball;
 
@@ -327,11 +345,13 @@ HoleObjects buildHoleScene(Engine& engine, const HoleLayout& layout) {
     engine.build([&] {
         buildSoundPlayer(engine);
         buildSurfaces(engine, layout);
+        if (layout.terrain) hole.terrain = &buildTerrain(engine, *layout.terrain);
         auto& tee = engine.createObject("initialpos");
         tee.node().setPosition(layout.tee + Vector3{0, layout.ball.radius, 0});
         hole.tee = &tee;
         auto& flag = buildFlag(engine, layout, hole);
         buildWater(engine, layout, hole);
+        buildCameraVolumes(engine, layout, hole);
         auto& ball = buildBall(engine, layout, flag, hole);
         BallControl& controller = *hole.controller;
         buildGolfers(engine, controller, hole);

@@ -1,19 +1,21 @@
-// A course hole built from a layout: the playing surfaces, the tee (the start point `initialpos`),
-// the flag with its cup volume (tagged "cup"), water volumes (tagged "water"), the ball with its
-// rigid body and BallControl, the two golfers with their animation controllers and standing
-// points and orbit cameras, the chase camera, the aim arrow with Rotateclub, the splash of a water
-// entry, the hole's sound player and its interface. Every hole of a course is one layout; the
-// builder knows nothing of a particular one.
+// A course hole built from a layout: the playing surfaces or the terrain, the tee (the start point
+// `initialpos`), the flag with its cup volume (tagged "cup"), water volumes (tagged "water"),
+// "camrot" volumes, the ball with its rigid body, air drag and BallControl, the two golfers with
+// their animation controllers and standing points and orbit cameras, the chase camera, the aim
+// arrow with Rotateclub, the splash of a water entry, the hole's sound player and its interface.
+// Every hole of a course is one layout; the builder knows nothing of a particular one.
 //
 // World units are metres; y is up. The layout's positions are on the ground (y of the surface
 // top); the builder lifts the ball and the markers onto it.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/hole/HoleInterface.h"
+#include "content/hole/HoleTerrain.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/math/Vector3.h"
@@ -39,6 +41,14 @@ struct WaterVolume {
     platform::Vector3 centre;        // of the water surface, on the ground
     platform::Vector2 size{10, 10};  // x, z
     float depth = 1;
+    // Drawn as a sheet at its surface; water the terrain's sea already shows is left undrawn.
+    bool drawn = true;
+};
+
+// A trigger volume tagged "camrot", which the ball notes as it passes.
+struct CameraVolume {
+    platform::Vector3 centre;
+    platform::Vector3 size{10, 10, 10};
 };
 
 // The golf ball: a sphere with a dynamic rigid body.
@@ -49,15 +59,21 @@ struct BallSettings {
     float angularDrag = 1.0f;
     float bounciness = 0.3f;
     float friction = 0.6f;
+    // Air resistance (AirDrag): deceleration coefficient * speed^airDragExponent; 0 for none.
+    float airDrag = 0;
+    float airDragExponent = 2;
 };
 
 struct HoleLayout {
     std::string name = "Hole";
     std::vector<Surface> surfaces{Surface{}};
+    // The ground of a course hole, beside or instead of the flat surfaces.
+    std::optional<HoleTerrain> terrain;
     platform::Vector3 tee{0, 0, -15};  // the start point, on the ground
     platform::Vector3 flag{0, 0, 15};  // the cup's centre, on the ground
     float cupRadius = 0.3f;
     std::vector<WaterVolume> water;
+    std::vector<CameraVolume> cameraVolumes;
     BallSettings ball;
     // The chase camera's distance behind and height above the ball.
     float cameraDistance = 10;
@@ -75,6 +91,8 @@ struct HoleObjects {
     platform::SceneObject* flag = nullptr;
     platform::SceneObject* cup = nullptr;
     std::vector<platform::SceneObject*> water;
+    std::vector<platform::SceneObject*> cameraVolumes;
+    platform::SceneObject* terrain = nullptr;
     platform::SceneObject* arrow = nullptr;
     platform::SceneObject* camera = nullptr;
     platform::SceneObject* firstGolfer = nullptr;

@@ -1,0 +1,37 @@
+// How far the course ball goes on level ground for each carry distance of the club panel at full
+// power (the forward force at the distance's cap, the bar still filling), as measured with the
+// course ball and ground: where it first comes down and where it rests, in metres. The holes
+// are laid out with it, and a player's (or the autoplay's) first guess can start from it.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace content {
+
+struct ShotReach {
+    const char* name;  // "228" ... "13", as the distance's log line and button (YD_228 ...) say
+    float carry;       // 0 for a putt, which slides along the ground from the start
+    float total;
+};
+
+inline constexpr std::array<ShotReach, 9> kShotReach{{
+    {"228", 174.6f, 174.6f},
+    {"250", 213.0f, 213.0f},
+    {"274", 273.0f, 273.0f},
+    {"142", 151.1f, 151.1f},
+    {"170", 181.6f, 181.6f},
+    {"195", 210.1f, 210.1f},
+    {"5_5", 0, 5.5f},
+    {"8_5", 0, 7.9f},
+    {"13", 0, 10.9f},
+}};
+
+inline const ShotReach* shotReach(std::string_view name) {
+    for (const ShotReach& reach : kShotReach) {
+        if (name == reach.name) return &reach;
+    }
+    return nullptr;
+}
+
+}  // namespace content

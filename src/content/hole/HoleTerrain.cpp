@@ -1,0 +1,74 @@
+#include "content/hole/HoleTerrain.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "content/meshes/TerrainMeshes.h"
+#include "platform/physics/TerrainCollider.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace content {
+
+using platform::Vector3;
+
+namespace {
+
+// Metres between the rows of the water sheets' grids: fine enough for the shore tint.
+constexpr float kWaterCell = 8.0f;
+// The horizon sheet lies this far below the tinted one, so the two never fight over a pixel.
+constexpr float kHorizonDrop = 0.05f;
+
+void addRenderer(platform::SceneObject& object, platform::MeshHandle mesh,
+                 const std::string& materialName) {
+    auto& renderer = object.addComponent<platform::MeshRenderer>();
+    renderer.setMesh(std::move(mesh));
+    // White: the meshes carry their colours per vertex.
+    renderer.setMaterial(std::make_shared<platform::Material>(materialName));
+}
+
+int cellsAlong(float metres) {
+    return std::max(1, static_cast<int>(metres / kWaterCell));
+}
+
+}  // namespace
+
+float HoleTerrain::heightAt(float x, float z) const {
+    return origin.y + grid.heightAt(x - origin.x, z - origin.z);
+}
+
+SurfaceKind HoleTerrain::surfaceAt(float x, float z) const {
+    return grid.surfaceAt(x - origin.x, z - origin.z);
+}
+
+platform::SceneObject& buildTerrain(platform::Engine& engine, const HoleTerrain& terrain) {
+    auto& ground = engine.createObject("Terrain");
+    ground.node().setPosition(terrain.origin);
+    addRenderer(ground, makeTerrainMesh(terrain.grid, "Terrain"), "Terrain");
+    addTerrainCollider(ground, terrain.grid).setMaterial(terrain.material);
+    if (!terrain.waterLevel) return ground;
+
+    const float level = *terrain.waterLevel - terrain.origin.y;
+    auto& sea = engine.createObject("Sea", &ground.node());
+    addRenderer(sea,
+                makeWaterMesh({.sizeX = terrain.grid.sizeX(),
+                               .sizeZ = terrain.grid.sizeZ(),
+                               .columns = cellsAlong(terrain.grid.sizeX()),
+                               .rows = cellsAlong(terrain.grid.sizeZ()),
+                               .level = level,
+                               .ground = &terrain.grid,
+                               .name = "Sea"}),
+                "Water");
+    auto& horizon = engine.createObject("SeaHorizon", &ground.node());
+    horizon.node().setLocalPosition({-terrain.horizon, 0, -terrain.horizon});
+    addRenderer(horizon,
+                makeWaterMesh({.sizeX = terrain.grid.sizeX() + 2 * terrain.horizon,
+                               .sizeZ = terrain.grid.sizeZ() + 2 * terrain.horizon,
+                               .columns = 8,
+                               .rows = 8,
+                               .level = level - kHorizonDrop,
+                               .name = "SeaHorizon"}),
+                "Water");
+    return ground;
+}
+
+}  // namespace content
