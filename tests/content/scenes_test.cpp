@@ -14,12 +14,14 @@
 #include "audio/BGSoundScript.h"
 #include "audio/Sound.h"
 #include "content/BuildList.h"
+#include "content/assets/Skies.h"
 #include "content/scenes/MenuGolfers.h"
 #include "menus/MenuFixture.h"
 #include "menus/RainScript.h"
 #include "menus/ScrollSnapRect.h"
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Scrollbar.h"
 
@@ -199,7 +201,7 @@ TEST_F(SceneTest, MusicStartsInHomeAndOneCopySurvivesTheMenus) {
 }
 
 TEST_F(SceneTest, SoundPlayersHoldTheEffectsByIndex) {
-    for (const char* name : {"Home", "Course"}) {
+    for (const char* name : {"Home", "Course", "Mode1"}) {
         arriveAt(name);
         frames(1);
         ASSERT_TRUE(Sound::instance) << name;
@@ -327,8 +329,24 @@ TEST_P(CourseHole, BuildsTheStoredHoleUnderItsWeather) {
     ASSERT_TRUE(BallControl::instance);
     EXPECT_FALSE(BallControl::instance->isDestroyed());
     EXPECT_EQ(active("Rain"), row.rain);
+    // The weather's drawn icon and gradient sky.
+    auto* sky = platform::RenderSettings::skybox().get();
+    ASSERT_TRUE(sky);
+    EXPECT_EQ(sky->shader(), content::kSkyShader);
+    const auto& icon = BallControl::instance->sunnycloudy_img->sprite();
+    ASSERT_TRUE(icon);
+    EXPECT_FALSE(icon->pixels.empty());
     if (!row.rain) return;
     EXPECT_TRUE(traced("sound Rain rain_medium"));
+    // Once the hole is cleared the rain follows the chosen golfer's orbit camera.
+    auto* rain = componentOf<RainScript>("Rain");
+    ASSERT_TRUE(rain);
+    ASSERT_EQ(rain->camera2.size(), 2u);
+    for (size_t golfer = 0; golfer < 2; ++golfer) {
+        EXPECT_EQ(rain->camera2[golfer].get(),
+                  BallControl::instance->camRot[golfer]->getComponent<platform::Camera>());
+        EXPECT_TRUE(rain->camera2[golfer]) << golfer;
+    }
     auto* drops = componentOf<platform::ParticleEmitter>("RainFall");
     ASSERT_TRUE(drops);
     ASSERT_GT(drops->particleCount(), 100);
