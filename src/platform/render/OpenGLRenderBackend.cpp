@@ -1,0 +1,197 @@
+#include "platform/render/OpenGLRenderBackend.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
+#include "platform/particles/ParticleEmitter.h"
+#include "platform/render/opengl/InterfaceDrawer.h"
+#include "platform/render/opengl/MeshDrawer.h"
+#include "platform/render/opengl/ParticleDrawer.h"
+#include "platform/render/opengl/PngFile.h"
+#include "platform/render/opengl/ShadowMap.h"
+#include "platform/render/opengl/SkyDrawer.h"
+
+namespace platform {
+
+// The drawers and caches that live as long as the backend (and the context).
+class FrameDrawers {
+  public:
+    FrameDrawers(float anisotropy, int shadowMapSize)
+        : textures(anisotropy), shadows(shadowMapSize) {}
+
+    // The first reason something could not be built; empty when everything works.
+    std::string error() {
+        if (!sky.valid()) return sky.error();
+        if (std::string problem = meshDrawer.check(); !problem.empty()) return problem;
+        if (!shadows.valid())
+            return shadows.error().empty() ? "the shadow map framebuffer is incomplete"
+                                           : shadows.error();
+        if (!particles.valid()) return particles.error();
+        if (!interface.valid())
+            return interface.error().empty() ? "the interface font does not load"
+                                             : interface.error();
+        return "";
+    }
+
+    MeshCache meshes;
+    TextureCache textures;
+    SkyDrawer sky;
+    MeshDrawer meshDrawer;
+    ShadowMap shadows;
+    ParticleDrawer particles;
+    InterfaceDrawer interface;
+};
+
+namespace {
+
+// Not in the core headers: EXT_texture_filter_anisotropic's limit query.
+constexpr GLenum kMaxTextureMaxAnisotropy = 0x84FF;
+constexpr float kAnisotropyWanted = 8.0f;
+
+std::string glString(GLenum name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text ? text : "";
+}
+
+OpenGLRendererInfo inspectContext(const OpenGLRenderSettings& settings) {
+    OpenGLRendererInfo info;
+    info.renderer = glString(GL_RENDERER);
+    info.version = glString(GL_VERSION);
+    info.software = info.renderer.find("llvmpipe") != std::string::npos ||
+                    info.renderer.find("softpipe") != std::string::npos;
+    const bool anisotropic = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+                             epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
+    if (anisotropic && !info.software) {
+        float limit = 1.0f;
+        glGetFloatv(kMaxTextureMaxAnisotropy, &limit);
+        info.anisotropy = std::clamp(limit, 1.0f, kAnisotropyWanted);
+    }
+    info.shadowMapSize =
+        settings.shadowMapSize > 0 ? settings.shadowMapSize : (info.software ? 1024 : 2048);
+    return info;
+}
+
+Color scaled(Color color, float factor) {
+    return {color.r * factor, color.g * factor, color.b * factor, color.a};
+}
+
+}  // namespace
+
+std::unique_ptr<OpenGLRenderBackend> OpenGLRenderBackend::create(
+    const OpenGLRenderSettings& settings, std::string* error) {
+    std::unique_ptr<OpenGLRenderBackend> backend(
+        new OpenGLRenderBackend(settings, inspectContext(settings)));
+    const std::string problem = backend->drawers_->error();
+    if (!problem.empty()) {
+        if (error) *error = "the OpenGL renderer cannot start: " + problem;
+        return nullptr;
+    }
+    return backend;
+}
+
+OpenGLRenderBackend::OpenGLRenderBackend(const OpenGLRenderSettings& settings,
+                                         OpenGLRendererInfo info)
+    : settings_(settings),
+      info_(std::move(info)),
+      drawers_(std::make_unique<FrameDrawers>(info_.anisotropy, info_.shadowMapSize)) {}
+
+OpenGLRenderBackend::~OpenGLRenderBackend() = default;
+
+void OpenGLRenderBackend::drawFrame(const RenderFrame& frame) {
+    FrameDrawers& drawers = *drawers_;
+    const int width = Screen::width();
+    const int height = Screen::height();
+    Engine* engine = Engine::current();
+
+    SceneLighting lighting;
+    lighting.ambient = scaled(frame.ambientLight, frame.ambientIntensity);
+    lighting.fog = frame.fog;
+    lighting.time = engine ? static_cast<float>(engine->clock().time()) : 0.0f;
+    const RenderLight* sun = nullptr;
+    for (const RenderLight& light : frame.lights) {
+        if (light.light->type() == LightType::Directional) {
+            sun = &light;
+            break;
+        }
+    }
+    if (sun) {
+        const Vector3 shine =
+            sun->direction.sqrLength() > 0 ? sun->direction.normalized() : Vector3::down();
+        lighting.towardsSun = -shine;
+        lighting.sunColor = scaled(sun->light->color(), sun->light->intensity());
+        const Camera* main = Camera::main();
+        if (!main && !frame.views.empty()) main = frame.views.back().camera;
+        const float strength = clamp01(sun->light->shadowStrength());
+        const bool shadows = sun->light->shadows() != LightShadows::None && strength > 0.0f &&
+                             sun->light->intensity() > 0.0f;
+        if (main && shadows) {
+            drawers.shadows.fit(*main, shine, settings_.shadowDistance);
+            drawers.shadows.draw(frame.items, main->cullingMask(), drawers.meshes);
+            lighting.shadows = &drawers.shadows;
+            lighting.shadowStrength = strength;
+            // One filtered comparison already smooths an edge over two texels; four more a
+            // fragment cost a software renderer a third of its frame.
+            lighting.softShadows = sun->light->shadows() == LightShadows::Soft && !info_.software;
+        }
+    }
+    const std::vector<ParticleEmitter*> emitters =
+        engine ? engine->findComponents<ParticleEmitter>() : std::vector<ParticleEmitter*>{};
+
+    target_.bind(width, height);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (const RenderView& view : frame.views) {
+        const ViewportRect& area = view.pixelRect;
+        const auto x = static_cast<GLint>(std::lround(area.x));
+        const auto y = static_cast<GLint>(std::lround(area.y));
+        const auto w = static_cast<GLsizei>(std::lround(area.x + area.width)) - x;
+        const auto h = static_cast<GLsizei>(std::lround(area.y + area.height)) - y;
+        if (w <= 0 || h <= 0) continue;
+        glViewport(x, y, w, h);
+        // Clears stay inside the camera's own part of the screen.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, w, h);
+        const CameraClear clear = view.camera->clearMode();
+        const Color background = view.camera->backgroundColor();
+        glClearColor(background.r, background.g, background.b, 1);
+        // The sky is drawn after the opaque surfaces, only where they left the far plane.
+        const bool sky = clear == CameraClear::Skybox && frame.skybox;
+        if (sky || clear == CameraClear::Depth) {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        } else if (clear != CameraClear::Nothing) {
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        drawers.meshDrawer.begin(view, frame.items, lighting);
+        drawers.meshDrawer.drawOpaque(drawers.meshes, drawers.textures);
+        if (sky) {
+            drawers.sky.draw(view, *frame.skybox, lighting.towardsSun,
+                             sun ? lighting.sunColor : Color::black());
+        }
+        drawers.meshDrawer.drawBlended(drawers.meshes, drawers.textures);
+        drawers.particles.draw(view, emitters, drawers.textures);
+    }
+    if (engine) drawers.interface.draw(*engine, width, height, drawers.textures);
+
+    drawers.meshes.releaseUnused();
+    drawers.textures.releaseUnused();
+    if (settings_.presentToWindow) target_.present(width, height);
+    ++framesDrawn_;
+}
+
+FramePixels OpenGLRenderBackend::lastFrame() const {
+    return framesDrawn_ > 0 ? target_.read() : FramePixels{};
+}
+
+std::string OpenGLRenderBackend::saveLastFrame(const std::string& path) const {
+    return writePng(path, lastFrame());
+}
+
+}  // namespace platform

@@ -1,0 +1,136 @@
+#include "platform/render/opengl/FontAtlas.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+// The one translation unit that holds stb_truetype's (and its rectangle packer's) code.
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb/stb_truetype.h>
+
+namespace platform {
+
+// The bytes of DejaVuSans.ttf, generated at build time (cmake/EmbedFile.cmake).
+extern const unsigned char kInterfaceFontData[];
+extern const std::size_t kInterfaceFontDataSize;
+
+namespace {
+
+// The em sizes glyphs are packed at.
+constexpr std::array<int, 21> kBuckets = {10, 12, 14, 16, 18, 20, 22, 24, 28,  32, 36,
+                                          40, 44, 48, 56, 64, 72, 80, 96, 112, 128};
+
+std::vector<int> coveredCodepoints() {
+    std::vector<int> codepoints;
+    for (int c = 32; c < 127; ++c)
+        codepoints.push_back(c);
+    for (int c = 160; c < 256; ++c)
+        codepoints.push_back(c);
+    // Dashes, quotes, bullet, ellipsis, euro sign, arrows, check mark and multiplication cross.
+    for (int c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC, 0x2190,
+                  0x2191, 0x2192, 0x2193, 0x2713, 0x2715})
+        codepoints.push_back(c);
+    return codepoints;
+}
+
+}  // namespace
+
+struct FontAtlas::Packing {
+    stbtt_fontinfo font{};
+    stbtt_pack_context context{};
+    bool open = false;
+    std::vector<int> codepoints = coveredCodepoints();
+};
+
+FontAtlas::FontAtlas()
+    : packing_(std::make_unique<Packing>()), pixels_(static_cast<size_t>(kWidth) * kHeight, 0) {
+    const int offset = stbtt_GetFontOffsetForIndex(kInterfaceFontData, 0);
+    valid_ = offset >= 0 && stbtt_InitFont(&packing_->font, kInterfaceFontData, offset) != 0;
+    for (size_t i = 0; i < packing_->codepoints.size(); ++i)
+        slots_[static_cast<uint32_t>(packing_->codepoints[i])] = static_cast<int>(i);
+    if (valid_) restart();
+}
+
+FontAtlas::~FontAtlas() {
+    if (packing_->open) stbtt_PackEnd(&packing_->context);
+}
+
+void FontAtlas::restart() {
+    if (packing_->open) stbtt_PackEnd(&packing_->context);
+    std::fill(pixels_.begin(), pixels_.end(), uint8_t{0});
+    faces_.clear();
+    packing_->open =
+        stbtt_PackBegin(&packing_->context, pixels_.data(), kWidth, kHeight, 0, 1, nullptr) != 0;
+    ++generation_;
+}
+
+bool FontAtlas::pack(int bucket) {
+    if (!packing_->open) return false;
+    const auto count = static_cast<int>(packing_->codepoints.size());
+    std::vector<stbtt_packedchar> packed(static_cast<size_t>(count));
+    stbtt_pack_range range{};
+    range.font_size = STBTT_POINT_SIZE(static_cast<float>(bucket));
+    range.array_of_unicode_codepoints = packing_->codepoints.data();
+    range.num_chars = count;
+    range.chardata_for_range = packed.data();
+    // Two horizontal samples a pixel keep small text crisp between whole-pixel positions.
+    stbtt_PackSetOversampling(&packing_->context, bucket <= 40 ? 2 : 1, 1);
+    const bool fitted =
+        stbtt_PackFontRanges(&packing_->context, kInterfaceFontData, 0, &range, 1) != 0;
+    ++generation_;
+    if (!fitted) return false;
+
+    Face face;
+    face.pixelSize = static_cast<float>(bucket);
+    const float scale = stbtt_ScaleForMappingEmToPixels(&packing_->font, face.pixelSize);
+    int ascent = 0, descent = 0, lineGap = 0;
+    stbtt_GetFontVMetrics(&packing_->font, &ascent, &descent, &lineGap);
+    face.ascent = static_cast<float>(ascent) * scale;
+    face.descent = static_cast<float>(descent) * scale;
+    face.lineGap = static_cast<float>(lineGap) * scale;
+    face.glyphs.resize(packed.size());
+    for (int i = 0; i < count; ++i) {
+        float x = 0, y = 0;
+        stbtt_aligned_quad quad{};
+        stbtt_GetPackedQuad(packed.data(), kWidth, kHeight, i, &x, &y, &quad, 0);
+        // stb_truetype measures y downwards from the baseline; the interface measures it up.
+        face.glyphs[static_cast<size_t>(i)] = {quad.x0, -quad.y1, quad.x1, -quad.y0, quad.s0,
+                                               quad.t0, quad.s1,  quad.t1, x};
+    }
+    faces_[bucket] = std::move(face);
+    return true;
+}
+
+FontAtlas::Scaled FontAtlas::face(float pixelSize) {
+    const auto found = std::lower_bound(kBuckets.begin(), kBuckets.end(), pixelSize - 0.01f);
+    const int bucket = found == kBuckets.end() ? kBuckets.back() : *found;
+    if (!faces_.contains(bucket) && !pack(bucket)) {
+        // The atlas is full: start it again with this size alone.
+        restart();
+        pack(bucket);
+    }
+    auto face = faces_.find(bucket);
+    if (face == faces_.end()) return {nullptr, 1.0f};
+    return {&face->second, pixelSize / face->second.pixelSize};
+}
+
+int FontAtlas::slotOf(uint32_t codepoint) const {
+    auto found = slots_.find(codepoint);
+    if (found != slots_.end()) return found->second;
+    return slots_.at('?');
+}
+
+const FontAtlas::Glyph& FontAtlas::glyph(const Face& face, uint32_t codepoint) const {
+    return face.glyphs[static_cast<size_t>(slotOf(codepoint))];
+}
+
+float FontAtlas::kerning(const Face& face, uint32_t left, uint32_t right) const {
+    if (!valid_) return 0.0f;
+    const float scale = stbtt_ScaleForMappingEmToPixels(&packing_->font, face.pixelSize);
+    return scale * static_cast<float>(stbtt_GetCodepointKernAdvance(
+                       &packing_->font, static_cast<int>(left), static_cast<int>(right)));
+}
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+// The interface font (DejaVu Sans, built into the executable) rasterised into one single-channel
+// atlas with stb_truetype. Glyphs are packed on demand, a size at a time, at a few fixed pixel
+// sizes; text of any other size uses the nearest packed size at or above it, scaled down, which
+// keeps the atlas small and the glyphs sharp. Covers ASCII, Latin-1 and common punctuation; other
+// characters draw as '?'.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+class FontAtlas {
+  public:
+    static constexpr int kWidth = 2048;
+    static constexpr int kHeight = 2048;
+
+    // A glyph at its face's packed size: its quad relative to the pen on the baseline (pixels,
+    // y up) and its atlas area (fractions, v down from the atlas's first row).
+    struct Glyph {
+        float left, bottom, right, top;
+        float u0, v0, u1, v1;
+        float advance;
+    };
+    struct Face {
+        float pixelSize = 0;                         // the em size the glyphs were packed at
+        float ascent = 0, descent = 0, lineGap = 0;  // pixels; descent below 0
+        std::vector<Glyph> glyphs;                   // one per covered character
+    };
+    // A face and the factor that takes it to the size asked for.
+    struct Scaled {
+        const Face* face;
+        float scale;
+    };
+
+    FontAtlas();
+    ~FontAtlas();
+    FontAtlas(const FontAtlas&) = delete;
+    FontAtlas& operator=(const FontAtlas&) = delete;
+
+    bool valid() const { return valid_; }
+    // The face for text of an em size in pixels; packs it now if needed.
+    Scaled face(float pixelSize);
+    // The glyph of a character in a face ('?' for one the atlas does not cover).
+    const Glyph& glyph(const Face& face, uint32_t codepoint) const;
+    // Extra advance between two characters at a face's size, in its pixels.
+    float kerning(const Face& face, uint32_t left, uint32_t right) const;
+
+    // The atlas, one byte of coverage a texel, rows from the top; the generation changes
+    // whenever glyphs are added, so that an uploaded copy knows it is stale.
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    int generation() const { return generation_; }
+
+  private:
+    struct Packing;
+    int slotOf(uint32_t codepoint) const;
+    bool pack(int bucket);
+    void restart();
+
+    bool valid_ = false;
+    std::unique_ptr<Packing> packing_;
+    std::vector<uint8_t> pixels_;
+    std::unordered_map<int, Face> faces_;  // by packed pixel size
+    std::unordered_map<uint32_t, int> slots_;
+    int generation_ = 0;
+};
+
+}  // namespace platform

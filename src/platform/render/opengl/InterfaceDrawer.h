@@ -1,0 +1,58 @@
+// Draws the interface over the frame: every visible UI element back to front (see
+// VisibleElements), its images with their sprites and fills and its texts, tinted by the
+// graphic's colour times the alpha of the canvas groups above it, cut to its masks by the
+// scissor. A mask whose showMaskGraphic is off cuts without drawing its own graphic. Triangles
+// are batched: consecutive elements with the same texture and clip share one draw call.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/render/opengl/FontAtlas.h"
+#include "platform/render/opengl/InterfaceGeometry.h"
+#include "platform/render/opengl/TextureCache.h"
+#include "platform/render/opengl/TintedTextureShader.h"
+#include "platform/ui/VisibleElements.h"
+
+namespace platform {
+
+class Engine;
+class Text;
+
+class InterfaceDrawer {
+  public:
+    InterfaceDrawer();
+    ~InterfaceDrawer();
+    InterfaceDrawer(const InterfaceDrawer&) = delete;
+    InterfaceDrawer& operator=(const InterfaceDrawer&) = delete;
+
+    bool valid() const { return shader_.valid() && font_.valid(); }
+    const std::string& error() const { return shader_.error(); }
+
+    // Draws onto the bound framebuffer of the given size in pixels.
+    void draw(const Engine& engine, int width, int height, TextureCache& textures);
+    // Draw calls of the last draw.
+    int batchCount() const { return static_cast<int>(batches_.size()); }
+
+  private:
+    struct Batch {
+        unsigned texture;
+        std::optional<Rectangle> clip;
+        size_t first, count;
+    };
+    void collect(const VisibleElement& element, TextureCache& textures);
+    void appendText(const Text& text, const VisibleElement& element, Color color);
+    // Starts a batch unless the last one has the same texture and clip.
+    void useBatch(unsigned texture, const std::optional<Rectangle>& clip);
+    unsigned fontTexture();
+
+    TintedTextureShader shader_;
+    unsigned vertexArray_ = 0, vertexBuffer_ = 0;
+    FontAtlas font_;
+    unsigned fontTexture_ = 0;
+    int fontGeneration_ = -1;
+    std::vector<InterfaceVertex> vertices_;
+    std::vector<Batch> batches_;
+};
+
+}  // namespace platform

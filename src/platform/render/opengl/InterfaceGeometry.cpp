@@ -1,0 +1,108 @@
+#include "platform/render/opengl/InterfaceGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/math/MathUtil.h"
+#include "platform/render/opengl/TintedTextureShader.h"
+
+namespace platform {
+
+namespace {
+
+// A point of the image given as fractions of its rectangle; the texture coordinates are the same
+// fractions, since an image shows its whole sprite.
+InterfaceVertex vertexAt(const Rectangle& area, Vector2 fraction, const PackedColor& color) {
+    return {{area.x + fraction.x * area.width, area.y + fraction.y * area.height},
+            {fraction.x, fraction.y},
+            {color.rgba[0], color.rgba[1], color.rgba[2], color.rgba[3]}};
+}
+
+// The fractions of the rectangle that a linear fill keeps.
+Rectangle linearFill(const Image& image) {
+    const float amount = image.fillAmount();
+    if (image.fillMethod() == Image::FillMethod::Horizontal) {
+        const bool fromRight = image.fillOrigin() == Image::FillOrigin::Right;
+        return {fromRight ? 1.0f - amount : 0.0f, 0.0f, amount, 1.0f};
+    }
+    const bool fromTop = image.fillOrigin() == Image::FillOrigin::Top;
+    return {0.0f, fromTop ? 1.0f - amount : 0.0f, 1.0f, amount};
+}
+
+// Where the ray from the centre at an angle (degrees, counter-clockwise from +x) leaves the
+// square [-1, 1]^2, as fractions of the rectangle.
+Vector2 edgePoint(float degrees) {
+    const float radians = degrees * degToRad;
+    const float x = std::cos(radians), y = std::sin(radians);
+    const float reach = std::max(std::fabs(x), std::fabs(y));
+    return {0.5f + 0.5f * x / reach, 0.5f + 0.5f * y / reach};
+}
+
+float startAngle(Image::FillOrigin origin) {
+    switch (origin) {
+        case Image::FillOrigin::Bottom:
+            return -90.0f;
+        case Image::FillOrigin::Right:
+            return 0.0f;
+        case Image::FillOrigin::Top:
+            return 90.0f;
+        case Image::FillOrigin::Left:
+            return 180.0f;
+    }
+    return -90.0f;
+}
+
+// A sweep about the centre, measured in the rectangle's own fractions (so a full turn passes the
+// corners at 45 degrees whatever the rectangle's shape): a fan of triangles from the centre
+// through the start, every corner passed and the end.
+void appendRadialFill(const Image& image, const Rectangle& area, const PackedColor& color,
+                      std::vector<InterfaceVertex>& out) {
+    const float sweep = image.fillAmount() * 360.0f;
+    const float direction = image.fillClockwise() ? -1.0f : 1.0f;
+    const float start = startAngle(image.fillOrigin());
+    std::vector<float> angles{start};
+    // Every start is the middle of an edge, so the corners lie 45, 135, 225 and 315 degrees on.
+    for (float along = 45.0f; along < sweep; along += 90.0f)
+        angles.push_back(start + direction * along);
+    angles.push_back(start + direction * sweep);
+    const InterfaceVertex center = vertexAt(area, {0.5f, 0.5f}, color);
+    for (size_t i = 0; i + 1 < angles.size(); ++i) {
+        out.push_back(center);
+        out.push_back(vertexAt(area, edgePoint(angles[i]), color));
+        out.push_back(vertexAt(area, edgePoint(angles[i + 1]), color));
+    }
+}
+
+}  // namespace
+
+void appendQuad(const Rectangle& area, const Rectangle& uvArea, Color color,
+                std::vector<InterfaceVertex>& out) {
+    const PackedColor bytes = PackedColor::of(color);
+    auto corner = [&](float fx, float fy) {
+        return InterfaceVertex{{area.x + fx * area.width, area.y + fy * area.height},
+                               {uvArea.x + fx * uvArea.width, uvArea.y + fy * uvArea.height},
+                               {bytes.rgba[0], bytes.rgba[1], bytes.rgba[2], bytes.rgba[3]}};
+    };
+    const InterfaceVertex a = corner(0, 0), b = corner(1, 0), c = corner(1, 1), d = corner(0, 1);
+    out.insert(out.end(), {a, b, c, a, c, d});
+}
+
+void appendImage(const Image& image, const Rectangle& area, Color color,
+                 std::vector<InterfaceVertex>& out) {
+    if (area.empty()) return;
+    if (image.type() != Image::Type::Filled || image.fillAmount() >= 1.0f) {
+        appendQuad(area, {0, 0, 1, 1}, color, out);
+        return;
+    }
+    if (image.fillAmount() <= 0.0f) return;
+    if (image.fillMethod() == Image::FillMethod::Radial) {
+        appendRadialFill(image, area, PackedColor::of(color), out);
+        return;
+    }
+    const Rectangle kept = linearFill(image);
+    const Rectangle part{area.x + kept.x * area.width, area.y + kept.y * area.height,
+                         kept.width * area.width, kept.height * area.height};
+    appendQuad(part, kept, color, out);
+}
+
+}  // namespace platform

@@ -1,0 +1,132 @@
+#include "platform/render/opengl/MeshCache.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <vector>
+
+#include "platform/render/opengl/TintedTextureShader.h"
+
+namespace platform {
+
+namespace {
+
+// The vertex layout of every mesh: 36 bytes a vertex.
+struct MeshVertex {
+    float position[3];
+    float normal[3];
+    float uv[2];
+    uint8_t color[4];
+};
+
+// Area-weighted vertex normals, for meshes made without any.
+std::vector<Vector3> computeNormals(const Mesh& mesh) {
+    std::vector<Vector3> normals(mesh.vertices.size());
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+        if (a >= normals.size() || b >= normals.size() || c >= normals.size()) continue;
+        const Vector3 face = Vector3::cross(mesh.vertices[b] - mesh.vertices[a],
+                                            mesh.vertices[c] - mesh.vertices[a]);
+        normals[a] += face;
+        normals[b] += face;
+        normals[c] += face;
+    }
+    for (Vector3& normal : normals)
+        normal = normal.sqrLength() > 0 ? normal.normalized() : Vector3::up();
+    return normals;
+}
+
+}  // namespace
+
+MeshCache::~MeshCache() {
+    for (auto& [key, entry] : entries_)
+        release(entry.buffers);
+}
+
+const MeshCache::Buffers* MeshCache::buffers(const MeshHandle& mesh) {
+    if (!mesh || mesh->indices.size() < 3 || mesh->vertices.empty()) return nullptr;
+    auto found = entries_.find(mesh.get());
+    if (found != entries_.end()) {
+        // The same address may belong to a new mesh once the old one is gone.
+        if (found->second.mesh.lock() == mesh) return &found->second.buffers;
+        release(found->second.buffers);
+        entries_.erase(found);
+    }
+    Entry entry{mesh, upload(*mesh)};
+    return &entries_.emplace(mesh.get(), entry).first->second.buffers;
+}
+
+void MeshCache::releaseUnused() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.mesh.expired()) {
+            release(it->second.buffers);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+MeshCache::Buffers MeshCache::upload(const Mesh& mesh) {
+    const std::vector<Vector3> normals =
+        mesh.normals.size() == mesh.vertices.size() ? mesh.normals : computeNormals(mesh);
+    std::vector<MeshVertex> vertices(mesh.vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        MeshVertex& vertex = vertices[i];
+        const Vector3& position = mesh.vertices[i];
+        vertex = {{position.x, position.y, position.z},
+                  {normals[i].x, normals[i].y, normals[i].z},
+                  {0, 0},
+                  {255, 255, 255, 255}};
+        if (i < mesh.uvs.size()) {
+            vertex.uv[0] = mesh.uvs[i].x;
+            vertex.uv[1] = mesh.uvs[i].y;
+        }
+        if (i < mesh.colors.size()) {
+            const PackedColor color = PackedColor::of(mesh.colors[i]);
+            std::copy(std::begin(color.rgba), std::end(color.rgba), vertex.color);
+        }
+    }
+    // Indices past the vertices would read outside the buffer: leave such triangles out.
+    std::vector<uint32_t> indices;
+    indices.reserve(mesh.indices.size());
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+        if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
+        indices.insert(indices.end(), {a, b, c});
+    }
+
+    Buffers buffers;
+    glGenVertexArrays(1, &buffers.vertexArray);
+    glGenBuffers(1, &buffers.vertexBuffer);
+    glGenBuffers(1, &buffers.indexBuffer);
+    glBindVertexArray(buffers.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    // The mesh shader's locations: position, normal, texture coordinate, colour.
+    const size_t stride = sizeof(MeshVertex);
+    describeAttribute(0, 3, false, stride, offsetof(MeshVertex, position));
+    describeAttribute(1, 3, false, stride, offsetof(MeshVertex, normal));
+    describeAttribute(2, 2, false, stride, offsetof(MeshVertex, uv));
+    describeAttribute(3, 4, true, stride, offsetof(MeshVertex, color));
+    glBindVertexArray(0);
+    buffers.indexCount = static_cast<int>(indices.size());
+    return buffers;
+}
+
+void MeshCache::release(Buffers& buffers) {
+    glDeleteVertexArrays(1, &buffers.vertexArray);
+    glDeleteBuffers(1, &buffers.vertexBuffer);
+    glDeleteBuffers(1, &buffers.indexBuffer);
+    buffers = {};
+}
+
+}  // namespace platform

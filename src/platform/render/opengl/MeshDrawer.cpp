@@ -1,0 +1,165 @@
+#include "platform/render/opengl/MeshDrawer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "platform/core/Node.h"
+#include "platform/render/opengl/ShadowMap.h"
+#include "platform/render/opengl/SurfaceStyle.h"
+
+namespace platform {
+
+namespace {
+
+int fogNumber(const FogSettings& fog) {
+    if (!fog.enabled) return 0;
+    switch (fog.mode) {
+        case FogMode::Linear:
+            return 1;
+        case FogMode::Exponential:
+            return 2;
+        case FogMode::ExponentialSquared:
+            return 3;
+    }
+    return 0;
+}
+
+// The inverse transpose of the model matrix's upper 3 x 3, which keeps normals perpendicular to
+// surfaces under scales that differ by axis.
+void normalMatrix(const Matrix4& model, float out[9]) {
+    const Matrix4 inverse = model.inverse();
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row)
+            out[column * 3 + row] = inverse(column, row);
+    }
+}
+
+}  // namespace
+
+MeshShaderFeatures MeshDrawer::featuresOf(const Material& material) const {
+    const SurfaceStyle style = SurfaceStyle::of(material);
+    MeshShaderFeatures features;
+    features.lit = style.lit;
+    features.textured = material.texture() != nullptr;
+    features.water = style.lit && style.water;
+    if (style.lit && lighting_.shadows) features.shadowTaps = lighting_.softShadows ? 2 : 1;
+    features.fog = fogNumber(lighting_.fog);
+    return features;
+}
+
+void MeshDrawer::begin(const RenderView& view, const std::vector<RenderItem>& items,
+                       const SceneLighting& lighting) {
+    view_ = &view;
+    lighting_ = lighting;
+    ++viewSerial_;
+    opaque_.clear();
+    blended_.clear();
+    const unsigned mask = view.camera->cullingMask();
+    const Vector3 eye = view.camera->node().position();
+    for (const RenderItem& item : items) {
+        const Material* material = item.renderer->material().get();
+        if (!layerInMask(mask, item.layer) || !material) continue;
+        const Vector3 place = item.localToWorld.multiplyPoint(Vector3::zero());
+        const Entry entry{&item, featuresOf(*material), (place - eye).sqrLength()};
+        (SurfaceStyle::of(*material).transparent ? blended_ : opaque_).push_back(entry);
+    }
+    std::stable_sort(opaque_.begin(), opaque_.end(), [](const Entry& a, const Entry& b) {
+        if (a.features.key() != b.features.key()) return a.features.key() < b.features.key();
+        return a.distance < b.distance;
+    });
+    std::stable_sort(blended_.begin(), blended_.end(),
+                     [](const Entry& a, const Entry& b) { return a.distance > b.distance; });
+}
+
+void MeshDrawer::setViewUniforms(MeshShader& shader) {
+    if (shader.view == viewSerial_) return;
+    shader.view = viewSerial_;
+    const MeshShader::Locations& at = shader.at();
+    const RenderView& view = *view_;
+    const Matrix4 viewProjection = view.projection * view.worldToCamera;
+    glUniformMatrix4fv(at.viewProjection, 1, GL_FALSE, viewProjection.data());
+    const SceneLighting& light = lighting_;
+    glUniform3f(at.towardsSun, light.towardsSun.x, light.towardsSun.y, light.towardsSun.z);
+    glUniform3f(at.sunColor, light.sunColor.r, light.sunColor.g, light.sunColor.b);
+    glUniform3f(at.ambient, light.ambient.r, light.ambient.g, light.ambient.b);
+    const Vector3 eye = view.camera->node().position();
+    glUniform3f(at.cameraPosition, eye.x, eye.y, eye.z);
+    glUniform1f(at.time, light.time);
+    glUniform1i(at.texture, 0);
+    glUniform1i(at.shadowMap, 1);
+    if (light.shadows) {
+        const Matrix4 shadowMatrix = light.shadows->textureMatrix();
+        glUniformMatrix4fv(at.shadowMatrix, 1, GL_FALSE, shadowMatrix.data());
+        glUniform1f(at.shadowOffset, light.shadows->texelSize() * 1.5f);
+        glUniform1f(at.shadowTexel, 1.0f / static_cast<float>(light.shadows->size()));
+        glUniform1f(at.shadowStrength, light.shadowStrength);
+    }
+    glUniform3f(at.fogColor, light.fog.color.r, light.fog.color.g, light.fog.color.b);
+    glUniform3f(at.fogParameters, light.fog.density, light.fog.start, light.fog.end);
+}
+
+void MeshDrawer::drawOpaque(MeshCache& meshes, TextureCache& textures) {
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, lighting_.shadows ? lighting_.shadows->texture() : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    current_ = nullptr;
+    for (const Entry& entry : opaque_)
+        drawItem(entry, meshes, textures);
+    glBindVertexArray(0);
+}
+
+void MeshDrawer::drawBlended(MeshCache& meshes, TextureCache& textures) {
+    if (blended_.empty()) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    current_ = nullptr;
+    for (const Entry& entry : blended_) {
+        if (SurfaceStyle::of(*entry.item->renderer->material()).additive) {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        } else {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
+        }
+        drawItem(entry, meshes, textures);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void MeshDrawer::drawItem(const Entry& entry, MeshCache& meshes, TextureCache& textures) {
+    const RenderItem& item = *entry.item;
+    const MeshCache::Buffers* buffers = meshes.buffers(item.renderer->mesh());
+    MeshShader* shader = buffers ? shaders_.get(entry.features) : nullptr;
+    if (!shader) return;
+    if (shader != current_) {
+        shader->use();
+        setViewUniforms(*shader);
+        current_ = shader;
+    }
+    const Material& material = *item.renderer->material();
+    if (SurfaceStyle::of(material).doubleSided) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    }
+    const MeshShader::Locations& at = shader->at();
+    glUniformMatrix4fv(at.model, 1, GL_FALSE, item.localToWorld.data());
+    float normals[9];
+    normalMatrix(item.localToWorld, normals);
+    glUniformMatrix3fv(at.normalMatrix, 1, GL_FALSE, normals);
+    const Color color = material.color();
+    glUniform4f(at.color, color.r, color.g, color.b, color.a);
+    if (entry.features.textured) glBindTexture(GL_TEXTURE_2D, textures.texture(material.texture()));
+    glBindVertexArray(buffers->vertexArray);
+    glDrawElements(GL_TRIANGLES, buffers->indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+}  // namespace platform

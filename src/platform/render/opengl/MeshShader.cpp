@@ -1,0 +1,157 @@
+#include "platform/render/opengl/MeshShader.h"
+
+#include <string>
+
+namespace platform {
+
+namespace {
+
+const char* const kVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+uniform mat4 u_model;
+uniform mat3 u_normalMatrix;
+uniform mat4 u_viewProjection;
+out vec3 v_world;
+out vec3 v_normal;
+out vec2 v_uv;
+out vec4 v_color;
+#if SHADOW_TAPS > 0
+uniform mat4 u_shadowMatrix;
+uniform float u_shadowOffset;
+out vec3 v_shadow;
+#endif
+void main() {
+    vec4 world = u_model * vec4(a_position, 1.0);
+    v_world = world.xyz;
+    v_normal = normalize(u_normalMatrix * a_normal);
+    v_uv = a_uv;
+    v_color = a_color;
+#if SHADOW_TAPS > 0
+    // Looking the shadow up a little off the surface keeps it from shadowing itself.
+    v_shadow = (u_shadowMatrix * vec4(world.xyz + v_normal * u_shadowOffset, 1.0)).xyz;
+#endif
+    gl_Position = u_viewProjection * world;
+}
+)";
+
+const char* const kFragment = R"(
+in vec3 v_world;
+in vec3 v_normal;
+in vec2 v_uv;
+in vec4 v_color;
+uniform vec4 u_color;
+uniform sampler2D u_texture;
+uniform float u_time;
+uniform vec3 u_towardsSun;
+uniform vec3 u_sunColor;
+uniform vec3 u_ambient;
+uniform vec3 u_cameraPosition;
+uniform vec3 u_fogColor;
+uniform vec3 u_fogParameters;  // density, start, end
+out vec4 fragColor;
+
+#if SHADOW_TAPS > 0
+in vec3 v_shadow;
+uniform sampler2DShadow u_shadowMap;
+uniform float u_shadowStrength;
+uniform float u_shadowTexel;
+
+float sunlight() {
+    if (any(lessThan(v_shadow, vec3(0.0))) || any(greaterThan(v_shadow, vec3(1.0)))) return 1.0;
+    float lit = texture(u_shadowMap, v_shadow);
+#if SHADOW_TAPS > 1
+    float d = u_shadowTexel;
+    lit += texture(u_shadowMap, v_shadow + vec3(d, d, 0.0));
+    lit += texture(u_shadowMap, v_shadow + vec3(-d, d, 0.0));
+    lit += texture(u_shadowMap, v_shadow + vec3(d, -d, 0.0));
+    lit += texture(u_shadowMap, v_shadow + vec3(-d, -d, 0.0));
+    lit *= 0.2;
+#endif
+    return mix(1.0, lit, u_shadowStrength);
+}
+#else
+float sunlight() { return 1.0; }
+#endif
+
+void main() {
+    vec4 base = u_color * v_color;
+#if TEXTURED
+    base *= texture(u_texture, v_uv);
+#endif
+    vec3 color = base.rgb;
+    vec3 toEye = u_cameraPosition - v_world;
+    float distance = length(toEye);
+#if LIT
+    vec3 normal = normalize(gl_FrontFacing ? v_normal : -v_normal);
+#if WATER
+    vec2 p = v_world.xz;
+    float t = u_time;
+    vec2 slope = vec2(sin(p.x * 0.9 + t * 1.7) + 0.6 * sin(p.x * 2.3 + p.y * 1.1 + t * 2.9),
+                      cos(p.y * 0.8 - t * 1.3) + 0.6 * sin(p.y * 2.1 - p.x * 0.7 + t * 2.3));
+    normal = normalize(normal + vec3(slope.x, 0.0, slope.y) * 0.07);
+#endif
+    float diffuse = max(dot(normal, u_towardsSun), 0.0) * sunlight();
+    // A sky-and-ground ambient: surfaces facing up get more of it than those facing down.
+    vec3 ambient = u_ambient * (0.8 + 0.2 * normal.y);
+    color = base.rgb * (ambient + u_sunColor * diffuse);
+#if WATER
+    vec3 halfway = normalize(u_towardsSun + toEye / max(distance, 0.001));
+    color += u_sunColor * pow(max(dot(normal, halfway), 0.0), 80.0) * 0.6 * diffuse;
+#endif
+#endif
+#if FOG == 1
+    float fog = clamp((distance - u_fogParameters.y) /
+                      max(u_fogParameters.z - u_fogParameters.y, 0.001), 0.0, 1.0);
+#elif FOG == 2
+    float fog = 1.0 - exp(-u_fogParameters.x * distance);
+#elif FOG == 3
+    float density = u_fogParameters.x * distance;
+    float fog = 1.0 - exp(-density * density);
+#else
+    float fog = 0.0;
+#endif
+    fragColor = vec4(mix(color, u_fogColor, fog), base.a);
+}
+)";
+
+std::string definesOf(const MeshShaderFeatures& features) {
+    auto define = [](const char* name, int value) {
+        return "#define " + std::string(name) + " " + std::to_string(value) + "\n";
+    };
+    return define("LIT", features.lit ? 1 : 0) + define("TEXTURED", features.textured ? 1 : 0) +
+           define("WATER", features.water ? 1 : 0) + define("SHADOW_TAPS", features.shadowTaps) +
+           define("FOG", features.fog);
+}
+
+}  // namespace
+
+MeshShader::MeshShader(const MeshShaderFeatures& features)
+    : program_("mesh", definesOf(features) + kVertex, definesOf(features) + kFragment) {
+    if (!program_.valid()) return;
+    auto at = [this](const char* name) { return program_.location(name); };
+    at_ = {at("u_model"),        at("u_normalMatrix"),   at("u_viewProjection"),
+           at("u_shadowMatrix"), at("u_shadowOffset"),   at("u_color"),
+           at("u_texture"),      at("u_time"),           at("u_towardsSun"),
+           at("u_sunColor"),     at("u_ambient"),        at("u_cameraPosition"),
+           at("u_shadowMap"),    at("u_shadowStrength"), at("u_shadowTexel"),
+           at("u_fogColor"),     at("u_fogParameters")};
+}
+
+MeshShader* MeshShaders::get(const MeshShaderFeatures& features) {
+    auto& variant = variants_[features.key()];
+    if (!variant) variant = std::make_unique<MeshShader>(features);
+    return variant->valid() ? variant.get() : nullptr;
+}
+
+std::string MeshShaders::check() {
+    // The richest variant uses every line of the sources.
+    MeshShaderFeatures everything{true, true, true, 2, 3};
+    get(everything);
+    const auto& built = variants_[everything.key()];
+    return built->valid() ? "" : built->error();
+}
+
+}  // namespace platform

@@ -1,0 +1,164 @@
+#include "platform/render/opengl/ParticleDrawer.h"
+
+#include <epoxy/gl.h>
+
+#include <cmath>
+#include <cstddef>
+
+#include "platform/core/SceneObject.h"
+#include "platform/particles/ParticleEmitter.h"
+#include "platform/render/opengl/SurfaceStyle.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kDotSize = 32;
+
+// A white dot whose alpha falls off smoothly to the edge.
+GLuint makeDot() {
+    std::vector<uint8_t> pixels(kDotSize * kDotSize * 4);
+    for (int y = 0; y < kDotSize; ++y) {
+        for (int x = 0; x < kDotSize; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kDotSize * 2.0f - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / kDotSize * 2.0f - 1.0f;
+            const float fade = clamp01(1.0f - std::sqrt(dx * dx + dy * dy));
+            uint8_t* pixel = &pixels[(static_cast<size_t>(y) * kDotSize + x) * 4];
+            pixel[0] = pixel[1] = pixel[2] = 255;
+            pixel[3] = PackedColor::of({1, 1, 1, fade * fade * (3.0f - 2.0f * fade)}).rgba[3];
+        }
+    }
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kDotSize, kDotSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return name;
+}
+
+}  // namespace
+
+ParticleDrawer::ParticleDrawer() {
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    describeAttribute(kPositionAttribute, 3, false, sizeof(Vertex), offsetof(Vertex, position));
+    describeAttribute(kUvAttribute, 2, false, sizeof(Vertex), offsetof(Vertex, uv));
+    describeAttribute(kColorAttribute, 4, true, sizeof(Vertex), offsetof(Vertex, color));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBindVertexArray(0);
+    dot_ = makeDot();
+}
+
+ParticleDrawer::~ParticleDrawer() {
+    glDeleteVertexArrays(1, &vertexArray_);
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+    glDeleteTextures(1, &dot_);
+}
+
+void ParticleDrawer::appendQuads(const RenderView& view, const ParticleEmitter& emitter) {
+    const Material* material = emitter.renderer().material.get();
+    const Color tint = material ? material->color() : Color::white();
+    const float velocityScale = material ? material->getFloat("_VelocityScale", 0.0f) : 0.0f;
+    const float lengthScale = material ? material->getFloat("_LengthScale", 1.0f) : 1.0f;
+    const Node& eye = view.camera->node();
+    const Vector3 right = eye.right(), up = eye.up(), forward = eye.forward();
+    for (const Particle& particle : emitter.particles()) {
+        const Vector3 center = emitter.toWorldPoint(particle.position);
+        const float half = particle.size * 0.5f;
+        Vector3 across = right * half, along = up * half;
+        if (velocityScale > 0.0f) {
+            // The movement as seen on the screen: its part along the view axis does not show.
+            const Vector3 velocity = emitter.toWorldDirection(particle.velocity);
+            const Vector3 onScreen = velocity - forward * Vector3::dot(velocity, forward);
+            const float speed = onScreen.length();
+            if (speed > 1e-4f) {
+                const Vector3 axis = onScreen / speed;
+                const float length = std::max(particle.size * lengthScale, speed * velocityScale);
+                along = axis * (length * 0.5f);
+                across = Vector3::cross(axis, forward).normalized() * half;
+            }
+        }
+        const Color color{tint.r * particle.color.r, tint.g * particle.color.g,
+                          tint.b * particle.color.b, tint.a * particle.color.a};
+        const PackedColor packed = PackedColor::of(color);
+        const Vector3 corners[4] = {center - across - along, center + across - along,
+                                    center + across + along, center - across + along};
+        const float uvs[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int i = 0; i < 4; ++i) {
+            vertices_.push_back({{corners[i].x, corners[i].y, corners[i].z},
+                                 {uvs[i][0], uvs[i][1]},
+                                 {packed.rgba[0], packed.rgba[1], packed.rgba[2], packed.rgba[3]}});
+        }
+    }
+}
+
+void ParticleDrawer::draw(const RenderView& view, const std::vector<ParticleEmitter*>& emitters,
+                          TextureCache& textures) {
+    struct Range {
+        const ParticleEmitter* emitter;
+        size_t firstQuad, quads;
+    };
+    std::vector<Range> ranges;
+    vertices_.clear();
+    const unsigned mask = view.camera->cullingMask();
+    for (const ParticleEmitter* emitter : emitters) {
+        if (!emitter->renderer().enabled || emitter->particleCount() == 0) continue;
+        if (!layerInMask(mask, emitter->object().layer())) continue;
+        const size_t first = vertices_.size() / 4;
+        appendQuads(view, *emitter);
+        ranges.push_back({emitter, first, vertices_.size() / 4 - first});
+    }
+    if (ranges.empty()) return;
+
+    const size_t quads = vertices_.size() / 4;
+    glBindVertexArray(vertexArray_);
+    if (quads > indexCapacity_) {
+        // The same two triangles for every quad; grown, never shrunk.
+        indexCapacity_ = std::max(quads, indexCapacity_ * 2);
+        std::vector<uint32_t> indices;
+        indices.reserve(indexCapacity_ * 6);
+        for (uint32_t quad = 0; quad < indexCapacity_; ++quad) {
+            const uint32_t base = quad * 4;
+            indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                     GL_STATIC_DRAW);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
+
+    shader_.use(view.projection * view.worldToCamera);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    for (const Range& range : ranges) {
+        const Material* material = range.emitter->renderer().material.get();
+        const bool additive = material && SurfaceStyle::of(*material).additive;
+        if (additive) {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        } else {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
+        }
+        const bool textured = material && material->texture();
+        glBindTexture(GL_TEXTURE_2D, textured ? textures.texture(material->texture()) : dot_);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.quads * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(range.firstQuad * 6 * sizeof(uint32_t)));
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+// Draws the live particles of every emitter a camera sees as quads that face the camera, one draw
+// call an emitter, blended over the scene without writing depth. A particle moving fast enough is
+// stretched along its movement on the screen when its material asks for it: the float
+// "_VelocityScale" is how many seconds of travel the streak shows (rain sets it), "_LengthScale"
+// how many sizes long a streak is at least (1 by default). The material's texture (a soft round
+// dot when it has none) is tinted by its colour and the particle's colour; "Additive" in the
+// shader name adds the particles to the scene instead of blending them.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/RenderBackend.h"
+#include "platform/render/opengl/TextureCache.h"
+#include "platform/render/opengl/TintedTextureShader.h"
+
+namespace platform {
+
+class ParticleEmitter;
+
+class ParticleDrawer {
+  public:
+    ParticleDrawer();
+    ~ParticleDrawer();
+    ParticleDrawer(const ParticleDrawer&) = delete;
+    ParticleDrawer& operator=(const ParticleDrawer&) = delete;
+
+    bool valid() const { return shader_.valid(); }
+    const std::string& error() const { return shader_.error(); }
+
+    void draw(const RenderView& view, const std::vector<ParticleEmitter*>& emitters,
+              TextureCache& textures);
+
+  private:
+    struct Vertex {
+        float position[3];
+        float uv[2];
+        uint8_t color[4];
+    };
+    void appendQuads(const RenderView& view, const ParticleEmitter& emitter);
+
+    TintedTextureShader shader_;
+    unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    unsigned dot_ = 0;
+    size_t indexCapacity_ = 0;
+    std::vector<Vertex> vertices_;
+};
+
+}  // namespace platform

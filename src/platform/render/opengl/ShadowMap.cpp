@@ -1,0 +1,131 @@
+#include "platform/render/opengl/ShadowMap.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/opengl/SurfaceStyle.h"
+
+namespace platform {
+
+namespace {
+
+const char* const kVertex = R"(
+layout(location = 0) in vec3 a_position;
+uniform mat4 u_modelViewProjection;
+void main() {
+    gl_Position = u_modelViewProjection * vec4(a_position, 1.0);
+}
+)";
+
+const char* const kFragment = R"(
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(1.0);
+}
+)";
+
+// Casters behind the view (hills, trees, the golfer behind the camera) still throw shadows into
+// it: the light's view reaches this far beyond the covered sphere, towards the light.
+constexpr float kCasterReach = 150.0f;
+
+}  // namespace
+
+ShadowMap::ShadowMap(int size) : size_(size), program_("shadow", kVertex, kFragment) {
+    if (!program_.valid()) return;
+    modelViewProjection_ = program_.location("u_modelViewProjection");
+    glGenTextures(1, &depthTexture_);
+    glBindTexture(GL_TEXTURE_2D, depthTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    // Linear filtering of a comparison gives four-texel smoothing of the edges for free.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthTexture_, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        glDeleteFramebuffers(1, &framebuffer_);
+        framebuffer_ = 0;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+ShadowMap::~ShadowMap() {
+    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+    if (depthTexture_) glDeleteTextures(1, &depthTexture_);
+}
+
+void ShadowMap::fit(const Camera& camera, Vector3 direction, float distance) {
+    const float near = camera.nearClip();
+    const float far = std::max(near + 0.01f, std::min(camera.farClip(), distance));
+    Vector3 corners[8];
+    Vector3 center;
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 viewport{static_cast<float>(i & 1), static_cast<float>((i >> 1) & 1),
+                               (i & 4) ? far : near};
+        corners[i] = camera.viewportToWorldPoint(viewport);
+        center += corners[i] / 8.0f;
+    }
+    float radius = 0.0f;
+    for (const Vector3& corner : corners)
+        radius = std::max(radius, Vector3::distance(center, corner));
+    // Round the radius up so that small changes of the view keep the texel size.
+    radius = std::ceil(radius);
+    texelSize_ = 2.0f * radius / static_cast<float>(size_);
+
+    const Vector3 shine = direction.sqrLength() > 0 ? direction.normalized() : Vector3::down();
+    const Vector3 up = std::fabs(shine.y) > 0.99f ? Vector3::forward() : Vector3::up();
+    const Matrix4 view = Matrix4::lookAt(Vector3::zero(), shine, up);
+    Vector3 middle = view.multiplyPoint(center);
+    middle.x = std::floor(middle.x / texelSize_) * texelSize_;
+    middle.y = std::floor(middle.y / texelSize_) * texelSize_;
+    const Matrix4 projection = Matrix4::orthographic(
+        middle.x - radius, middle.x + radius, middle.y - radius, middle.y + radius,
+        middle.z - radius - kCasterReach, middle.z + radius);
+    lightViewProjection_ = projection * view;
+}
+
+void ShadowMap::draw(const std::vector<RenderItem>& items, unsigned cullingMask,
+                     MeshCache& meshes) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, size_, size_);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    // Both faces: open meshes (the ground, a flag) must cast as well as closed ones.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    program_.use();
+    for (const RenderItem& item : items) {
+        if (!item.renderer->castShadows() || !layerInMask(cullingMask, item.layer)) continue;
+        const MeshCache::Buffers* buffers = meshes.buffers(item.renderer->mesh());
+        if (!buffers) continue;
+        const Matrix4 transform = lightViewProjection_ * item.localToWorld;
+        glUniformMatrix4fv(modelViewProjection_, 1, GL_FALSE, transform.data());
+        glBindVertexArray(buffers->vertexArray);
+        glDrawElements(GL_TRIANGLES, buffers->indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+    glBindVertexArray(0);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+Matrix4 ShadowMap::textureMatrix() const {
+    // Clip space [-1, 1] to texture space [0, 1] on every axis.
+    Matrix4 bias = Matrix4::translation({0.5f, 0.5f, 0.5f}) * Matrix4::scale({0.5f, 0.5f, 0.5f});
+    return bias * lightViewProjection_;
+}
+
+}  // namespace platform

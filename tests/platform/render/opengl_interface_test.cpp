@@ -1,0 +1,232 @@
+// The OpenGL backend's drawing of the interface, rendered offscreen: filled images show their fill
+// in the right pixels (horizontal, vertical and radial, from each origin, with the sprite's
+// texture coordinates kept), a panel over the whole window covers the scene behind it, canvas
+// groups fade what is under them, masks cut their children, text draws inside its rectangle, and
+// the last frame is written as a PNG the right way up.
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/render/OffscreenRendering.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/Text.h"
+
+namespace platform {
+namespace {
+
+using OpenGLInterfaceTest = OffscreenRendering;
+using Fill = Image::FillMethod;
+using Origin = Image::FillOrigin;
+
+// A sprite of two halves: red on the left, blue on the right.
+SpriteHandle twoHalves() {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = "halves";
+    sprite->pixelWidth = 2;
+    sprite->pixelHeight = 1;
+    sprite->pixels = {255, 0, 0, 255, 0, 0, 255, 255};
+    return sprite;
+}
+
+// The screen point at fractions of an element's screen rectangle.
+Vector2 inside(const Image& image, float fx, float fy) {
+    const Rectangle area = image.rect().screenRect();
+    return {area.x + fx * area.width, area.y + fy * area.height};
+}
+
+TEST_F(OpenGLInterfaceTest, AFilledImageShowsItsFillInTheRightPixels) {
+    struct FillCase {
+        const char* name;
+        Fill method;
+        Origin origin;
+        bool clockwise;
+        float amount;
+        Vector2 filled;  // fractions of the image's rectangle
+        Vector2 empty;
+    };
+    const FillCase cases[] = {
+        {"half from the left",
+         Fill::Horizontal,
+         Origin::Left,
+         true,
+         0.5f,
+         {0.3f, 0.5f},
+         {0.7f, 0.5f}},
+        {"a third from the right",
+         Fill::Horizontal,
+         Origin::Right,
+         true,
+         0.3f,
+         {0.9f, 0.5f},
+         {0.6f, 0.5f}},
+        {"a quarter from the bottom",
+         Fill::Vertical,
+         Origin::Bottom,
+         true,
+         0.25f,
+         {0.5f, 0.1f},
+         {0.5f, 0.4f}},
+        {"half from the top", Fill::Vertical, Origin::Top, true, 0.5f, {0.5f, 0.8f}, {0.5f, 0.2f}},
+        {"a clockwise quarter from the bottom",
+         Fill::Radial,
+         Origin::Bottom,
+         true,
+         0.25f,
+         {0.25f, 0.25f},
+         {0.75f, 0.25f}},
+        {"the same the other way",
+         Fill::Radial,
+         Origin::Bottom,
+         false,
+         0.25f,
+         {0.75f, 0.25f},
+         {0.25f, 0.25f}},
+        {"half anticlockwise from the top",
+         Fill::Radial,
+         Origin::Top,
+         false,
+         0.5f,
+         {0.2f, 0.6f},
+         {0.8f, 0.6f}},
+        {"nearly all clockwise from the left",
+         Fill::Radial,
+         Origin::Left,
+         true,
+         0.9f,
+         {0.9f, 0.1f},
+         {0.1f, 0.45f}},
+        {"nothing", Fill::Horizontal, Origin::Left, true, 0.0f, {-1, -1}, {0.5f, 0.5f}},
+    };
+    SceneObject& canvas = addCanvas();
+    Image& bar = addImage(canvas, "PowerBar", {0, 0}, {400, 200}, {1, 0.8f, 0, 1});
+    bar.setType(Image::Type::Filled);
+    for (const FillCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        bar.setFillMethod(c.method);
+        bar.setFillOrigin(c.origin);
+        bar.setFillClockwise(c.clockwise);
+        bar.setFillAmount(c.amount);
+        const FramePixels frame = draw();
+        if (c.filled.x >= 0) {
+            EXPECT_TRUE(near(pixelAt(frame, inside(bar, c.filled.x, c.filled.y)), {1, 0.8f, 0, 1}))
+                << "filled";
+        }
+        EXPECT_TRUE(near(pixelAt(frame, inside(bar, c.empty.x, c.empty.y)), Color::black()))
+            << "empty";
+    }
+
+    // The fill cuts the sprite, it does not squeeze it: three quarters of a red-and-blue sprite
+    // still show blue at 60 % of the way across.
+    bar.setColor(Color::white());
+    bar.setSprite(twoHalves());
+    bar.setFillMethod(Fill::Horizontal);
+    bar.setFillOrigin(Origin::Left);
+    bar.setFillAmount(0.75f);
+    const FramePixels frame = draw();
+    EXPECT_GT(pixelAt(frame, inside(bar, 0.65f, 0.5f)).b, 0.6f);
+    EXPECT_GT(pixelAt(frame, inside(bar, 0.1f, 0.5f)).r, 0.9f);
+    EXPECT_TRUE(near(pixelAt(frame, inside(bar, 0.9f, 0.5f)), Color::black()));
+    // A simple image ignores the fill amount.
+    bar.setType(Image::Type::Simple);
+    EXPECT_GT(pixelAt(draw(), inside(bar, 0.9f, 0.5f)).b, 0.9f);
+}
+
+TEST_F(OpenGLInterfaceTest, AWindowCoveringPanelCoversTheSceneAndGroupsFadeIt) {
+    Camera& camera = addCamera({0, 2, -8}, {0, 0, 0});
+    camera.setClearMode(CameraClear::SolidColor);
+    camera.setBackgroundColor({0.1f, 0.6f, 0.9f, 1});
+    addBox("Box", {0, 0, 0}, {3, 3, 3}, {0.9f, 0.3f, 0.1f, 1});
+    const FramePixels scene = draw();
+
+    SceneObject& canvas = addCanvas();
+    SceneObject& pause = engine().createObject("PauseWindow", &canvas.node());
+    UiRect::of(pause).stretchToParent();
+    auto& group = pause.addComponent<CanvasGroup>();
+    const Color panel{0.2f, 0.25f, 0.3f, 1};
+    Image& cover = pause.addComponent<Image>();
+    cover.setColor(panel);
+    const FramePixels covered = draw();
+    int differing = 0;
+    for (int y = 0; y < kHeight; y += 7) {
+        for (int x = 0; x < kWidth; x += 7) {
+            const Vector2 point{static_cast<float>(x), static_cast<float>(y)};
+            if (!near(pixelAt(scene, point), panel, 0.02f)) ++differing;
+            ASSERT_TRUE(near(pixelAt(covered, point), panel, 0.01f)) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(differing, 1000) << "the scene behind was not already the panel's colour";
+
+    group.setAlpha(0.5f);
+    const Vector2 middle{kWidth / 2.0f, kHeight / 2.0f};
+    const Color behind = pixelAt(scene, middle);
+    const Color half = Color::lerp(behind, panel, 0.5f);
+    EXPECT_TRUE(near(pixelAt(draw(), middle), half, 0.02f)) << "half the panel over the box";
+    cover.setEnabled(false);
+    EXPECT_TRUE(near(pixelAt(draw(), middle), behind, 0.01f)) << "a disabled image draws nothing";
+}
+
+TEST_F(OpenGLInterfaceTest, MasksCutTheirChildrenAndTextStaysInItsRectangle) {
+    SceneObject& canvas = addCanvas();
+    Image& window = addImage(canvas, "Viewport", {0, 0}, {400, 200}, {0.2f, 0.2f, 0.2f, 1});
+    auto& mask = window.object().addComponent<Mask>();
+    Image& content = addImage(window.object(), "Content", {0, 0}, {800, 100}, {1, 0, 0, 1});
+    FramePixels frame = draw();
+    EXPECT_TRUE(near(pixelAt(frame, inside(window, 0.9f, 0.5f)), {1, 0, 0, 1}));
+    EXPECT_TRUE(near(pixelAt(frame, inside(content, 0.05f, 0.5f)), Color::black()))
+        << "cut off outside the mask";
+    EXPECT_TRUE(near(pixelAt(frame, inside(window, 0.5f, 0.9f)), {0.2f, 0.2f, 0.2f, 1}));
+    mask.setShowMaskGraphic(false);
+    EXPECT_TRUE(near(pixelAt(draw(), inside(window, 0.5f, 0.9f)), Color::black()))
+        << "the mask's own graphic hidden";
+    content.setEnabled(false);
+
+    SceneObject& label = engine().createObject("ShotText", &canvas.node());
+    UiRect& area = UiRect::of(label);
+    area.setAnchoredPosition({0, 250});
+    area.setSizeDelta({600, 80});
+    auto& text = label.addComponent<Text>("Shot 1 of 5: 228 yards");
+    text.setFontSize(40);
+    text.setAlignment(TextAlignment::MiddleCenter);
+    frame = draw();
+    const Rectangle box = area.screenRect();
+    int inked = 0, outside = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            if (frame.at(x, y)[0] < 128) continue;
+            const Vector2 point{x + 0.5f, y + 0.5f};
+            box.contains(point) ? ++inked : ++outside;
+        }
+    }
+    EXPECT_GT(inked, 300) << "the letters are drawn";
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(OpenGLInterfaceTest, TheLastFrameIsWrittenAsAPngTheRightWayUp) {
+    SceneObject& canvas = addCanvas();
+    addImage(canvas, "Top", {0, 180}, {1280, 360}, {1, 0, 0, 1});
+    const std::string path = ::testing::TempDir() + "fairway_frame.png";
+    EXPECT_EQ(renderer().saveLastFrame(path), "no frame has been drawn yet");
+    draw();
+    ASSERT_EQ(renderer().saveLastFrame(path), "");
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(width, kWidth);
+    EXPECT_EQ(height, kHeight);
+    const unsigned char* topRow = pixels;
+    const unsigned char* bottomRow = pixels + static_cast<size_t>(height - 1) * width * 4;
+    EXPECT_EQ(topRow[0], 255) << "red on top, as on the screen";
+    EXPECT_EQ(bottomRow[0], 0);
+    EXPECT_EQ(bottomRow[3], 255) << "opaque";
+    stbi_image_free(pixels);
+    std::filesystem::remove(path);
+    EXPECT_NE(renderer().saveLastFrame("/nonexistent-folder/frame.png"), "");
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,165 @@
+// The OpenGL backend's drawing of the world, rendered offscreen: a scene is drawn (lit faces,
+// the sun's shadow where it falls), the sky shows its colours and differs between skies, cameras
+// clear as they are told, and particles are quads facing the camera, stretched along their
+// movement when their material asks for it.
+#include <gtest/gtest.h>
+
+#include "platform/particles/ParticleEmitter.h"
+#include "platform/render/Light.h"
+#include "platform/render/OffscreenRendering.h"
+#include "platform/render/RenderSettings.h"
+
+namespace platform {
+namespace {
+
+using OpenGLSceneTest = OffscreenRendering;
+
+Light& addSun(Engine& engine, Vector3 eulerDegrees, LightShadows shadows) {
+    SceneObject& object = engine.createObject("Sun");
+    object.node().setEulerAngles(eulerDegrees);
+    auto& sun = object.addComponent<Light>();
+    sun.setShadows(shadows);
+    return sun;
+}
+
+TEST_F(OpenGLSceneTest, ASceneIsDrawnLitAndTheSunsShadowFallsWhereItShould) {
+    Camera& camera = addCamera({0, 6, -12}, {0, 0, 0});
+    camera.setClearMode(CameraClear::SolidColor);
+    camera.setBackgroundColor(Color::black());
+    const Color grass{0.3f, 0.7f, 0.3f, 1};
+    addBox("Ground", {0, -0.05f, 0}, {40, 0.1f, 40}, grass);
+    addBox("Slab", {0, 3, 0}, {3, 0.2f, 3}, {0.8f, 0.2f, 0.2f, 1});
+    Light& sun = addSun(engine(), {90, 0, 0}, LightShadows::Hard);
+    ASSERT_EQ(sun.node().forward(), Vector3::down()) << "the sun shines straight down";
+    RenderSettings::setAmbientLight({0.2f, 0.2f, 0.2f, 1});
+
+    FramePixels frame = draw();
+    ASSERT_FALSE(frame.empty());
+    ASSERT_EQ(frame.width, kWidth);
+    auto at = [&](Vector3 world) {
+        const Vector3 screen = camera.worldToScreenPoint(world);
+        return pixelAt(frame, {screen.x, screen.y});
+    };
+    const Color underSlab = at({0, 0, 0});
+    const Color open = at({6, 0, 0});
+    const Color slabTop = at({0, 3.1f, 0.5f});
+    // Lit from straight above with full intensity: ambient plus the whole colour.
+    EXPECT_TRUE(near(open, {0.3f * 1.2f, 0.7f * 1.2f, 0.3f * 1.2f, 1}, 0.03f));
+    EXPECT_GT(slabTop.r, 0.7f);
+    EXPECT_LT(slabTop.g, 0.35f);
+    EXPECT_LT(brightness(underSlab), brightness(open) * 0.4f) << "the slab's shadow";
+    EXPECT_GT(underSlab.g, underSlab.r) << "the shadow is still grass: ambient light";
+
+    sun.setShadows(LightShadows::None);
+    frame = draw();
+    EXPECT_TRUE(near(at({0, 0, 0}), open, 0.02f)) << "no shadow without shadows on";
+    sun.setShadows(LightShadows::Soft);
+    sun.setShadowStrength(0.5f);
+    frame = draw();
+    EXPECT_TRUE(near(at({0, 0, 0}), {0.3f * 0.7f, 0.7f * 0.7f, 0.3f * 0.7f, 1}, 0.03f))
+        << "half the sunlight kept: ambient 0.2 and half of 1";
+    sun.setShadowStrength(0);
+    frame = draw();
+    EXPECT_TRUE(near(at({0, 0, 0}), open, 0.02f)) << "a strength of 0 casts no shadow";
+}
+
+TEST_F(OpenGLSceneTest, TheSkyShowsItsZenithAndHorizonAndDiffersBetweenSkies) {
+    Camera& camera = addCamera({0, 1, 0}, {0, 1, 10});
+    const Vector2 middle{kWidth / 2.0f, kHeight / 2.0f};
+    struct SkyCase {
+        const char* name;
+        Color zenith, horizon;
+    };
+    const SkyCase skies[] = {
+        {"sunny", {0.25f, 0.5f, 0.9f, 1}, {0.75f, 0.85f, 0.95f, 1}},
+        {"cloudy", {0.55f, 0.58f, 0.62f, 1}, {0.75f, 0.76f, 0.78f, 1}},
+        {"rainy", {0.25f, 0.27f, 0.32f, 1}, {0.4f, 0.42f, 0.45f, 1}},
+    };
+    std::vector<Color> seen;
+    for (const SkyCase& sky : skies) {
+        SCOPED_TRACE(sky.name);
+        auto material = colored(sky.name, sky.zenith, "Skybox/Gradient");
+        material->setColor("_HorizonColor", sky.horizon);
+        RenderSettings::setSkybox(material);
+
+        camera.node().setEulerAngles({0, 0, 0});
+        const Color horizon = pixelAt(draw(), middle);
+        EXPECT_TRUE(near(horizon, sky.horizon, 0.02f));
+        camera.node().setEulerAngles({-90, 0, 0});  // straight up
+        const Color zenith = pixelAt(draw(), middle);
+        EXPECT_TRUE(near(zenith, sky.zenith, 0.02f));
+        seen.push_back(zenith);
+    }
+    EXPECT_FALSE(near(seen[0], seen[1], 0.1f));
+    EXPECT_FALSE(near(seen[1], seen[2], 0.1f));
+
+    // A sky without a horizon colour pales towards white at the horizon.
+    RenderSettings::setSkybox(colored("plain", {0.2f, 0.4f, 0.8f, 1}));
+    camera.node().setEulerAngles({0, 0, 0});
+    const Color plain = pixelAt(draw(), middle);
+    EXPECT_GT(plain.r, 0.3f);
+    EXPECT_GT(plain.b, plain.r);
+
+    // A camera that clears to its background colour shows no sky.
+    camera.setClearMode(CameraClear::SolidColor);
+    camera.setBackgroundColor({0.9f, 0.1f, 0.5f, 1});
+    EXPECT_TRUE(near(pixelAt(draw(), middle), {0.9f, 0.1f, 0.5f, 1}, 0.01f));
+}
+
+TEST_F(OpenGLSceneTest, ParticlesFaceTheCameraAndStreakAlongTheirMovement) {
+    Camera& camera = addCamera({0, 0, -10}, {0, 0, 0});
+    camera.setClearMode(CameraClear::SolidColor);
+    camera.setBackgroundColor(Color::black());
+    SceneObject& object = engine().createObject("Rain");
+    auto& rain = object.addComponent<ParticleEmitter>();
+    rain.setPlayOnAwake(false);
+    rain.setSimulationSpace(SimulationSpace::World);
+    auto material = colored("RainMaterial", Color::white(), "Particles/Alpha Blended");
+    rain.renderer().material = material;
+    // One drop falling fast, which the frame moves hardly at all at time scale 0.
+    engine().clock().setTimeScale(0);
+    EmitParams drop;
+    drop.position = Vector3{0, 0, 0};
+    drop.velocity = Vector3{0, -10, 0};
+    drop.startSize = 0.4f;
+    drop.startLifetime = 5;
+    rain.emit(drop, 1);
+
+    // The extent of the lit pixels, in pixels.
+    auto extent = [&](const FramePixels& frame) {
+        int left = frame.width, right = -1, bottom = frame.height, top = -1;
+        for (int y = 0; y < frame.height; ++y) {
+            for (int x = 0; x < frame.width; ++x) {
+                if (frame.at(x, y)[0] < 40) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                bottom = std::min(bottom, y);
+                top = std::max(top, y);
+            }
+        }
+        return Vector2{static_cast<float>(right - left + 1), static_cast<float>(top - bottom + 1)};
+    };
+    const Vector2 dot = extent(draw());
+    ASSERT_GT(dot.x, 3.0f) << "the drop is drawn";
+    EXPECT_NEAR(dot.x / dot.y, 1.0f, 0.25f) << "a plain particle is a square facing the camera";
+
+    material->setFloat("_VelocityScale", 0.2f);  // a streak 2 m long at 10 m/s
+    const Vector2 streak = extent(draw());
+    EXPECT_NEAR(streak.x, dot.x, 2.0f) << "as wide as the drop";
+    EXPECT_GT(streak.y, dot.y * 4.0f) << "and stretched along its fall";
+
+    rain.renderer().enabled = false;
+    EXPECT_LT(extent(draw()).x, 0.0f) << "a disabled particle renderer draws nothing";
+}
+
+TEST_F(OpenGLSceneTest, SoftwareRenderersKeepAnisotropicFilteringOff) {
+    const OpenGLRendererInfo& info = renderer().info();
+    EXPECT_FALSE(info.renderer.empty());
+    if (info.software) {
+        EXPECT_EQ(info.anisotropy, 1.0f) << info.renderer;
+        EXPECT_EQ(info.shadowMapSize, 1024);
+    }
+}
+
+}  // namespace
+}  // namespace platform
