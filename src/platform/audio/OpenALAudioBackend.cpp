@@ -1,0 +1,233 @@
+#include "platform/audio/OpenALAudioBackend.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+
+ALCdevice* asDevice(void* device) {
+    return static_cast<ALCdevice*>(device);
+}
+
+// Opening a device with no sound card makes the sound libraries below OpenAL print several lines
+// of their own on standard error; the game says it once, in its log. The error stream is closed
+// only for the duration of the open.
+ALCdevice* openDefaultDeviceQuietly() {
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int nothing = ::open("/dev/null", O_WRONLY);
+    if (saved >= 0 && nothing >= 0) dup2(nothing, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (saved >= 0) {
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    if (nothing >= 0) close(nothing);
+    return device;
+}
+
+// Float samples as 16-bit integers, for devices without the float format.
+std::vector<int16_t> toInt16(std::span<const float> samples) {
+    std::vector<int16_t> converted(samples.size());
+    std::transform(samples.begin(), samples.end(), converted.begin(), [](float sample) {
+        return static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+    });
+    return converted;
+}
+
+}  // namespace
+
+std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::open(std::string* error) {
+    ALCdevice* device = openDefaultDeviceQuietly();
+    if (!device) {
+        if (error) *error = "no sound device (OpenAL cannot open the default device)";
+        return nullptr;
+    }
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    if (!context || alcMakeContextCurrent(context) != ALC_TRUE) {
+        if (context) alcDestroyContext(context);
+        alcCloseDevice(device);
+        if (error) *error = "no sound device (OpenAL cannot make a context on the default device)";
+        return nullptr;
+    }
+    std::unique_ptr<OpenALAudioBackend> backend(new OpenALAudioBackend());
+    backend->device_ = device;
+    backend->context_ = context;
+    const ALCchar* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
+    backend->deviceName_ = name ? name : "";
+    backend->floatFormat_ = alIsExtensionPresent("AL_EXT_FLOAT32") == AL_TRUE;
+    // Every sound is heard at the listener, whatever the source's place.
+    alDistanceModel(AL_NONE);
+    return backend;
+}
+
+OpenALAudioBackend::~OpenALAudioBackend() {
+    for (auto& [id, voice] : voices_) {
+        if (voice.source) freeSources_.push_back(voice.source);
+    }
+    for (ALuint source : freeSources_) {
+        alSourceStop(source);
+        alSourcei(source, AL_BUFFER, 0);
+        alDeleteSources(1, &source);
+    }
+    for (auto& [clip, buffer] : buffers_)
+        alDeleteBuffers(1, &buffer.name);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(static_cast<ALCcontext*>(context_));
+    alcCloseDevice(asDevice(device_));
+}
+
+unsigned OpenALAudioBackend::bufferFor(const AudioClipHandle& clip) {
+    if (!clip->hasSamples() || clip->channels() > 2) return 0;
+    auto found = buffers_.find(clip.get());
+    if (found != buffers_.end() && found->second.clip.lock() == clip) return found->second.name;
+    if (found != buffers_.end()) {
+        // A new clip at a dead one's address; the old buffer is no longer played by anyone
+        // (voices hold their clip alive).
+        alDeleteBuffers(1, &found->second.name);
+        buffers_.erase(found);
+    }
+    ALuint name = 0;
+    alGenBuffers(1, &name);
+    const bool stereo = clip->channels() == 2;
+    if (clip->format() == SampleFormat::Int16) {
+        const auto samples = clip->int16Samples();
+        alBufferData(name, stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                     static_cast<ALsizei>(samples.size_bytes()), clip->sampleRate());
+    } else if (floatFormat_) {
+        const auto samples = clip->floatSamples();
+        alBufferData(name, stereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32,
+                     samples.data(), static_cast<ALsizei>(samples.size_bytes()),
+                     clip->sampleRate());
+    } else {
+        const std::vector<int16_t> samples = toInt16(clip->floatSamples());
+        alBufferData(name, stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(int16_t)), clip->sampleRate());
+    }
+    buffers_[clip.get()] = Buffer{clip, name, 0};
+    return name;
+}
+
+void OpenALAudioBackend::releaseUnusedBuffers() {
+    for (auto it = buffers_.begin(); it != buffers_.end();) {
+        if (it->second.users == 0 && it->second.clip.expired()) {
+            alDeleteBuffers(1, &it->second.name);
+            it = buffers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void OpenALAudioBackend::apply(const Voice& voice, const AudioVoiceSettings& settings) const {
+    alSourcef(voice.source, AL_GAIN, std::max(settings.volume, 0.0f));
+    // OpenAL takes no pitch of 0; a source at pitch 0 is as good as held.
+    alSourcef(voice.source, AL_PITCH, std::max(settings.pitch, 0.001f));
+    alSourcei(voice.source, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
+}
+
+void OpenALAudioBackend::settle(const Voice& voice) const {
+    ALint state = AL_STOPPED;
+    alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+    const bool hold = voice.paused || listenerPaused_;
+    if (hold && state == AL_PLAYING) alSourcePause(voice.source);
+    if (!hold && (state == AL_PAUSED || state == AL_INITIAL)) alSourcePlay(voice.source);
+}
+
+void OpenALAudioBackend::startVoice(VoiceId id, const AudioClipHandle& clip, double offsetSeconds,
+                                    const AudioVoiceSettings& settings) {
+    if (!clip) return;
+    releaseUnusedBuffers();
+    const unsigned buffer = bufferFor(clip);
+    if (!buffer) return;  // silence needs no device source
+    Voice voice;
+    voice.clip = clip.get();
+    if (!freeSources_.empty()) {
+        voice.source = freeSources_.back();
+        freeSources_.pop_back();
+    } else {
+        alGenSources(1, &voice.source);
+        if (alGetError() != AL_NO_ERROR) return;  // the device has no more voices
+    }
+    ++buffers_[clip.get()].users;
+    alSourcei(voice.source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(voice.source, AL_POSITION, 0, 0, 0);
+    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer));
+    apply(voice, settings);
+    alSourcef(voice.source, AL_SEC_OFFSET, static_cast<float>(std::max(offsetSeconds, 0.0)));
+    voices_[id] = voice;
+    settle(voices_[id]);
+}
+
+void OpenALAudioBackend::pauseVoice(VoiceId id) {
+    auto found = voices_.find(id);
+    if (found == voices_.end()) return;
+    found->second.paused = true;
+    settle(found->second);
+}
+
+void OpenALAudioBackend::resumeVoice(VoiceId id) {
+    auto found = voices_.find(id);
+    if (found == voices_.end()) return;
+    found->second.paused = false;
+    settle(found->second);
+}
+
+void OpenALAudioBackend::stopVoice(VoiceId id) {
+    auto found = voices_.find(id);
+    if (found == voices_.end()) return;
+    const Voice& voice = found->second;
+    alSourceStop(voice.source);
+    alSourcei(voice.source, AL_BUFFER, 0);
+    freeSources_.push_back(voice.source);
+    auto buffer = buffers_.find(voice.clip);
+    if (buffer != buffers_.end()) --buffer->second.users;
+    voices_.erase(found);
+}
+
+void OpenALAudioBackend::updateVoice(VoiceId id, const AudioVoiceSettings& settings) {
+    auto found = voices_.find(id);
+    if (found != voices_.end()) apply(found->second, settings);
+}
+
+void OpenALAudioBackend::setListener(float /*volume*/, bool paused) {
+    // The volume is already part of every voice's gain.
+    listenerPaused_ = paused;
+    for (const auto& [id, voice] : voices_)
+        settle(voice);
+}
+
+std::optional<OpenALAudioBackend::VoiceState> OpenALAudioBackend::voiceState(VoiceId id) const {
+    auto found = voices_.find(id);
+    if (found == voices_.end()) return std::nullopt;
+    const ALuint source = found->second.source;
+    VoiceState state;
+    ALint playState = AL_STOPPED, looping = AL_FALSE;
+    alGetSourcei(source, AL_SOURCE_STATE, &playState);
+    alGetSourcei(source, AL_LOOPING, &looping);
+    alGetSourcef(source, AL_GAIN, &state.gain);
+    alGetSourcef(source, AL_PITCH, &state.pitch);
+    state.playing = playState == AL_PLAYING;
+    state.paused = playState == AL_PAUSED;
+    state.looping = looping == AL_TRUE;
+    return state;
+}
+
+std::vector<AudioBackend::VoiceId> OpenALAudioBackend::deviceVoices() const {
+    std::vector<VoiceId> ids;
+    for (const auto& [id, voice] : voices_)
+        ids.push_back(id);
+    return ids;
+}
+
+}  // namespace platform

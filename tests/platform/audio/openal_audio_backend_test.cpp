@@ -1,0 +1,134 @@
+// The OpenAL backend on OpenAL Soft's silent device (ALSOFT_DRIVERS=null, which plays in real
+// time with no sound card): the audio system's voices become device sources with their volume
+// (source, mixer group and listener together), pitch and loop; the listener's pause and a
+// source's own pause hold them; a clip that plays out, or a stop, frees the device source; clip
+// buffers are shared and released with their clip.
+#include "platform/audio/OpenALAudioBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+
+namespace platform {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// A quiet tone of some seconds, so that the device has samples to play.
+AudioClipHandle tone(const std::string& name, double seconds) {
+    const int rate = 22050;
+    std::vector<int16_t> samples(static_cast<size_t>(seconds * rate));
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<int16_t>(1000 * std::sin(static_cast<double>(i) * 0.05));
+    return AudioClip::fromInt16(name, std::move(samples), 1, rate);
+}
+
+class OpenALBackendTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // The silent device, whatever the environment; the null driver always exists.
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        std::string reason;
+        auto opened = OpenALAudioBackend::open(&reason);
+        if (!opened)
+            GTEST_SKIP() << "OpenAL Soft has no device here, not even a null one: " << reason;
+        device = opened.get();
+        engine.ensureService<AudioSystem>().setBackend(std::move(opened));
+    }
+
+    AudioSource& source(const std::string& name, AudioClipHandle clip) {
+        auto& made = engine.createObject(name).addComponent<AudioSource>();
+        made.setClip(std::move(clip));
+        return made;
+    }
+    // The state of the only device voice.
+    OpenALAudioBackend::VoiceState onlyVoice() {
+        const auto voices = device->deviceVoices();
+        EXPECT_EQ(voices.size(), 1u);
+        if (voices.size() != 1) return {};
+        return device->voiceState(voices.front()).value_or(OpenALAudioBackend::VoiceState{});
+    }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i)
+            engine.tick(kFrame);
+    }
+
+    Engine engine;
+    OpenALAudioBackend* device = nullptr;
+};
+
+TEST_F(OpenALBackendTest, ASourcePlaysWithItsVolumeGroupLoopAndPauses) {
+    auto music = std::make_shared<MixerGroup>(MixerGroup{"Music", 0.5f, false});
+    AudioSource& loop = source("BGSound", tone("theme", 10));
+    loop.setVolume(0.8f);
+    loop.setLoop(true);
+    loop.setPitch(1.5f);
+    loop.setMixerGroup(music);
+    loop.play();
+    frames(1);
+    OpenALAudioBackend::VoiceState state = onlyVoice();
+    EXPECT_TRUE(state.playing);
+    EXPECT_FLOAT_EQ(state.gain, 0.4f);
+    EXPECT_FLOAT_EQ(state.pitch, 1.5f);
+    EXPECT_TRUE(state.looping);
+
+    music->muted = true;
+    frames(1);
+    EXPECT_FLOAT_EQ(onlyVoice().gain, 0.0f) << "a muted group silences its sources";
+    music->muted = false;
+    AudioListener::setVolume(0.5f);
+    frames(1);
+    EXPECT_FLOAT_EQ(onlyVoice().gain, 0.2f) << "the listener's volume applies once";
+
+    AudioListener::setPaused(true);
+    EXPECT_TRUE(onlyVoice().paused) << "the listener's pause holds every source";
+    loop.pause();
+    AudioListener::setPaused(false);
+    EXPECT_TRUE(onlyVoice().paused) << "a paused source stays paused";
+    loop.unPause();
+    EXPECT_TRUE(onlyVoice().playing);
+
+    loop.playOneShot(tone("click", 5), 0.5f);
+    frames(1);
+    EXPECT_EQ(device->deviceVoices().size(), 2u) << "a one-shot plays over the main clip";
+    EXPECT_EQ(device->bufferCount(), 2u);
+    loop.stop();
+    EXPECT_TRUE(device->deviceVoices().empty());
+}
+
+TEST_F(OpenALBackendTest, PlayedOutClipsFreeTheirVoiceAndBuffersGoWithTheirClips) {
+    AudioClipHandle blip = tone("blip", 0.1);
+    AudioSource& first = source("Sound", blip);
+    AudioSource& second = source("Sound2", blip);
+    first.play();
+    second.play();
+    frames(1);
+    EXPECT_EQ(device->deviceVoices().size(), 2u);
+    EXPECT_EQ(device->bufferCount(), 1u) << "one buffer for a clip, however many play it";
+    frames(6);
+    EXPECT_FALSE(first.isPlaying());
+    EXPECT_TRUE(device->deviceVoices().empty()) << "played out";
+
+    // A silent clip needs no device source, yet its source plays on for its length.
+    AudioSource& quiet = source("Quiet", AudioClip::silent("nothing", 1));
+    quiet.play();
+    frames(1);
+    EXPECT_TRUE(quiet.isPlaying());
+    EXPECT_TRUE(device->deviceVoices().empty());
+
+    engine.destroy(first.object());
+    engine.destroy(second.object());
+    blip.reset();
+    frames(1);  // destroyed objects, with their components, are let go at the frame's end
+    source("Music", tone("theme", 3)).play();
+    EXPECT_EQ(device->bufferCount(), 1u) << "the buffer of a clip that is gone is released";
+}
+
+}  // namespace
+}  // namespace platform
