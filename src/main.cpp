@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/BuildList.h"
+#include "content/autoplay/Autoplay.h"
 #include "platform/ads/AdsService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -47,6 +48,17 @@ bool openLog(const platform::Options& options) {
     return opened || options.logPath.empty();
 }
 
+// Prints the autoplay's score card on standard output; false (with the reason on standard
+// error) when the autoplay got stuck or gave the course up.
+bool finishAutoplay(content::Autoplay& autoplay) {
+    if (autoplay.status() == content::Autoplay::Status::Running) autoplay.closeCard();
+    autoplay.scoreCard().print(std::cout);
+    std::cout << std::flush;
+    if (autoplay.status() != content::Autoplay::Status::Failed) return true;
+    std::fprintf(stderr, "fairway: %s\n", autoplay.failure().c_str());
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,6 +70,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (options.autoplay && !options.scriptPath.empty())
+        return usageError("--autoplay and --script do not go together");
     std::optional<platform::Script> script;
     if (!options.scriptPath.empty()) {
         auto loaded = platform::loadScript(options.scriptPath);
@@ -113,9 +127,21 @@ int main(int argc, char** argv) {
     loop.setControlLocator([&engine](const std::string& name) {
         return engine->ensureService<platform::EventSystem>().locateControl(name);
     });
+    // --autoplay: a player program feeds the input instead of a script, until the course ends.
+    std::optional<content::Autoplay> autoplay;
+    if (options.autoplay) {
+        autoplay.emplace(content::AutoplaySettings{.course = options.course.value_or(1),
+                                                   .golfer = options.golfer,
+                                                   .weather = options.weather,
+                                                   .seed = options.seed});
+        loop.setInputDriver([&autoplay, &engine] {
+            return autoplay->beforeFrame(*engine) == content::Autoplay::Status::Running;
+        });
+    }
     engine->scenes().loadSceneNow(firstScene);
     int status = platform::runHeadless(loop, options.frameSeconds);
     if (status != 0) std::fprintf(stderr, "fairway: %s\n", loop.failure().c_str());
+    if (autoplay && !finishAutoplay(*autoplay) && status == 0) status = 1;
     engine->quit();
     if (demo)
         platform::log("Fairway: demo finished after " + std::to_string(loop.framesRun()) +

@@ -30,7 +30,7 @@ Autoplay::Autoplay(const AutoplaySettings& settings)
 Autoplay::Status Autoplay::fail(std::string reason) {
     failure_ = std::move(reason);
     closeCard();
-    return Status::Failed;
+    return status_ = Status::Failed;
 }
 
 void Autoplay::closeCard() {
@@ -45,7 +45,7 @@ Autoplay::Status Autoplay::beforeFrame(platform::Engine& engine) {
     // The last hole's next button (or the home button) leads back to the title menu.
     if (onCourse_ && !ball && scene == "Home") {
         if (holes_.abandoned()) return fail("autoplay: the course was abandoned");
-        return Status::Finished;
+        return status_ = Status::Finished;
     }
 
     if (gestures_.idle()) {

@@ -5,9 +5,9 @@
 // the holes played. The window host will run it as the attract mode.
 //
 //     content::Autoplay autoplay({.course = 2, .seed = 7});
-//     while (autoplay.beforeFrame(engine) == content::Autoplay::Status::Running)
-//         engine.tick(1.0f / 60);
-//     autoplay.scoreCard().print(std::cout);
+//     loop.setInputDriver([&] {
+//         return autoplay.beforeFrame(engine) == content::Autoplay::Status::Running;
+//     });
 #pragma once
 
 #include <cstdint>
@@ -40,6 +40,8 @@ class Autoplay {
     // Decides and applies the coming frame's input. Finished once a course has been played to
     // its end; Failed when nothing could be done for kStallSeconds or the course was abandoned.
     Status beforeFrame(platform::Engine& engine);
+    // What the last beforeFrame answered.
+    Status status() const { return status_; }
     // Enters the hole under way on the card (when the run ends early).
     void closeCard();
     const ScoreCard& scoreCard() const { return card_; }
@@ -53,6 +55,7 @@ class Autoplay {
     PointerGestures gestures_;
     MenuPilot menus_;
     HolePilot holes_;
+    Status status_ = Status::Running;
     bool onCourse_ = false;
     double lastGesture_ = 0;
     std::string failure_;

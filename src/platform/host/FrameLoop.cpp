@@ -28,6 +28,10 @@ bool FrameLoop::frame(float seconds) {
             return false;
         }
     }
+    if (driver_ && !driver_()) {
+        over_ = true;
+        return false;
+    }
     engine_.tick(seconds);
     ++framesRun_;
     return true;

@@ -2,6 +2,7 @@
 // fixed length, the window host once per displayed frame, a browser from its main-loop callback.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@ class FrameLoop {
     FrameLoop(Engine& engine, std::optional<Script> script, std::optional<long long> maxFrames);
 
     void setControlLocator(ScriptRunner::ControlLocator locator);
+    // Called before each frame, after the script, to feed that frame's input: a player program
+    // (the autoplay) in place of a script. Returning false ends the run before that frame.
+    void setInputDriver(std::function<bool()> driver) { driver_ = std::move(driver); }
     // Gathers the script's input and runs one frame; false once the run is over (quit, the end of
     // the script, the frame limit, a failed check), in which case no frame ran.
     bool frame(float seconds);
@@ -28,6 +32,7 @@ class FrameLoop {
   private:
     Engine& engine_;
     std::unique_ptr<ScriptRunner> script_;
+    std::function<bool()> driver_;
     std::optional<long long> maxFrames_;
     long long framesRun_ = 0;
     bool over_ = false;
