@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/hole/HoleGolfers.h"
 #include "content/hole/InterfaceBuilder.h"
 #include "gameplay/BallControl.h"
 #include "gameplay/ClearWindowCall.h"
@@ -255,14 +256,11 @@ void buildClearedWindow(Engine& engine, Node& canvas, const std::shared_ptr<Ball
                                         at(kTopRight, {-180, -16}, {120, 56}), 24);
     hole.clearedCourseName = &makeText(engine, window.node(), "ClearedCourseText", "Pebble Beach",
                                        at(kTopRight, {-20, -16}, {160, 56}), 22);
-    hole.firstGolferPose = &makePanel(engine, window.node(), "varlo_LevelClear",
-                                      at(kBottomLeft, {30, 20}, {120, 120}), kPanel, false)
-                                .object();
-    hole.secondGolferPose = &makePanel(engine, window.node(), "denrik_LevelClear",
-                                       at(kBottomLeft, {30, 20}, {120, 120}), kPanel, false)
-                                 .object();
-    hole.firstGolferPose->setActive(false);
-    hole.secondGolferPose->setActive(false);
+    // The proud figures of both golfers in the bottom-left corner, hidden until the window shows
+    // the chosen one's.
+    const ClearedPoses poses = buildClearedPoses(engine, window.node());
+    hole.firstGolferPose = poses.first;
+    hole.secondGolferPose = poses.second;
 
     const std::array<ButtonSpec<BallControl>, 3> buttons{{
         {"Retry", "RETRY", &BallControl::Retry},

@@ -8,10 +8,11 @@
 #include "content/hole/AirDrag.h"
 #include "content/hole/HoleMeshes.h"
 #include "content/hole/InterfaceBuilder.h"
+#include "content/meshes/GolfMeshes.h"
+#include "content/meshes/PrimitiveMeshes.h"
 #include "gameplay/BallControl.h"
 #include "gameplay/Rotateclub.h"
 #include "menus/CharacterSelections.h"
-#include "platform/animation/AnimationClip.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/particles/ParticleEmitter.h"
@@ -101,7 +102,7 @@ void buildSurfaces(Engine& engine, const HoleLayout& layout) {
         auto& object = engine.createObject(surface.name);
         // The node sits at the box's centre, half its thickness below the top face.
         object.node().setPosition(surface.centre - Vector3{0, surface.size.y * 0.5f, 0});
-        addRenderer(object, boxMesh(surface.name, surface.size),
+        addRenderer(object, makeBoxMesh({.size = surface.size, .name = surface.name}),
                     colored(surface.name, surface.color));
         auto& collider = object.addComponent<platform::BoxCollider>(surface.size);
         collider.setMaterial({.friction = surface.friction,
@@ -117,12 +118,14 @@ SceneObject& buildFlag(Engine& engine, const HoleLayout& layout, HoleObjects& ho
     flag.node().setPosition(layout.flag + Vector3{0, ballHeight, 0});
     auto& pole = engine.createObject("FlagPole", &flag.node());
     pole.node().setLocalPosition({0, kPoleHeight * 0.5f - ballHeight, 0});
-    addRenderer(pole, boxMesh("FlagPole", {0.04f, kPoleHeight, 0.04f}),
+    addRenderer(pole,
+                makeCylinderMesh({.radius = 0.02f, .height = kPoleHeight, .name = "FlagPole"}),
                 colored("FlagPole", {0.95f, 0.95f, 0.95f, 1}));
+    // The pennant hangs from the pole's top.
     auto& cloth = engine.createObject("FlagCloth", &flag.node());
-    cloth.node().setLocalPosition({0.3f, kPoleHeight - 0.25f - ballHeight, 0});
-    addRenderer(cloth, boxMesh("FlagCloth", {0.6f, 0.4f, 0.02f}),
-                colored("FlagCloth", {0.9f, 0.1f, 0.1f, 1}));
+    cloth.node().setLocalPosition({0, kPoleHeight - ballHeight, 0});
+    addRenderer(cloth, makePennantMesh({.name = "FlagCloth"}),
+                colored("FlagCloth", Color::white()));
     hole.flag = &flag;
 
     // The cup: a trigger the ball touches as it reaches the hole.
@@ -132,7 +135,9 @@ SceneObject& buildFlag(Engine& engine, const HoleLayout& layout, HoleObjects& ho
     auto& volume = cup.addComponent<platform::BoxCollider>(
         Vector3{layout.cupRadius * 2, ballHeight, layout.cupRadius * 2});
     volume.setTrigger(true);
-    addRenderer(cup, boxMesh("Cup", {layout.cupRadius * 2, 0.01f, layout.cupRadius * 2}),
+    addRenderer(cup,
+                makeCylinderMesh(
+                    {.radius = layout.cupRadius, .height = 0.01f, .segments = 16, .name = "Cup"}),
                 colored("Cup", {0.05f, 0.05f, 0.05f, 1}));
     hole.cup = &cup;
     return flag;
@@ -150,7 +155,9 @@ void buildWater(Engine& engine, const HoleLayout& layout, HoleObjects& hole) {
             Vector3{water.size.x, water.depth + top, water.size.y});
         volume.setTrigger(true);
         if (water.drawn)
-            addRenderer(object, boxMesh(object.name(), {water.size.x, 0.02f, water.size.y}),
+            addRenderer(object,
+                        makePlaneMesh(
+                            {.width = water.size.x, .depth = water.size.y, .name = object.name()}),
                         colored(object.name(), {0.15f, 0.35f, 0.85f, 0.8f}));
         hole.water.push_back(&object);
     }
@@ -175,7 +182,8 @@ SceneObject& buildBall(Engine& engine, const HoleLayout& layout, const SceneObje
         layout.tee + Vector3{0, settings.radius, 0},
         Quaternion::lookRotation(flag.node().position() - layout.tee -
                                  Vector3{0, settings.radius, 0}));
-    addRenderer(ball, sphereMesh("Golfball", settings.radius), colored("Golfball", Color::white()));
+    addRenderer(ball, makeBallMesh({.radius = settings.radius}),
+                colored("Golfball", Color::white()));
     auto& body = ball.addComponent<platform::RigidBody>();
     body.setMass(settings.mass);
     body.setDrag(settings.drag);
@@ -200,47 +208,13 @@ SceneObject& buildBall(Engine& engine, const HoleLayout& layout, const SceneObje
     return ball;
 }
 
-// A golfer stand-in with the animation states the hole fires: the putting pose, the swing, and
-// the poses of a cleared, drowned and failed hole.
-platform::AnimationController& buildGolfer(Engine& engine, platform::Node& parent,
-                                           const std::string& name, const platform::Node& stand,
-                                           Color shirt) {
-    auto& golfer = engine.createObject(name, &parent);
-    golfer.node().setPosition(stand.position());
-    auto& body = engine.createObject(name + "Body", &golfer.node());
-    body.node().setLocalPosition({0, 0.9f, 0});
-    addRenderer(body, boxMesh(name + "Body", {0.45f, 1.8f, 0.3f}), colored(name + "Shirt", shirt));
-
-    auto& animation = golfer.addComponent<platform::AnimationController>();
-    auto pose = [&](const char* state, float seconds) {
-        auto clip = std::make_shared<platform::AnimationClip>(name + state);
-        clip->setLength(seconds);
-        animation.addState({.name = state, .clip = clip});
-    };
-    pose("Idle", 1);
-    pose("Putter", 5.5f);
-    pose("Swing", 1.2f);
-    pose("Cleared", 3);
-    pose("Drowned", 2);
-    pose("Failed", 3);
-    animation.addTransition({.from = "", .to = "Putter", .trigger = "isputter"});
-    animation.addTransition({.from = "", .to = "Swing", .trigger = "isgolf"});
-    animation.addTransition({.from = "", .to = "Cleared", .trigger = "iscleared"});
-    animation.addTransition({.from = "", .to = "Drowned", .trigger = "isdrowned"});
-    animation.addTransition({.from = "", .to = "Failed", .trigger = "isfailed"});
-    for (const char* back : {"Putter", "Swing", "Drowned"})
-        animation.addTransition({.from = back, .to = "Idle", .exitTime = 1.0f});
-    return animation;
-}
-
 void buildGolfers(Engine& engine, BallControl& controller, HoleObjects& hole) {
     // The golfer choice shows the chosen one of its children.
     auto& golfers = engine.createObject("Golfers");
     golfers.addComponent<CharacterSelections>();
-    auto& first = buildGolfer(engine, golfers.node(), "varlo", *controller.camerapos,
-                              {0.15f, 0.35f, 0.8f, 1});
-    auto& second = buildGolfer(engine, golfers.node(), "denrik", *controller.denrikpos,
-                               {0.85f, 0.45f, 0.1f, 1});
+    const platform::Node& ball = controller.node();
+    auto& first = buildHoleGolfer(engine, 0, golfers.node(), *controller.camerapos, ball);
+    auto& second = buildHoleGolfer(engine, 1, golfers.node(), *controller.denrikpos, ball);
     controller.varlo = first.node();
     controller.denrik = second.node();
     controller.varlogolf_anim = first;
@@ -286,7 +260,7 @@ void buildArrow(Engine& engine, const HoleLayout& layout, SceneObject& ball, Sce
     auto& shape = engine.createObject("ArrowShape", &arrow.node());
     shape.node().setLocalPosition({0, 0.01f - layout.ball.radius, 0});
     addRenderer(shape, arrowMesh("Arrow", kArrowLength, kArrowWidth),
-                colored("Arrow", {1, 0.85f, 0.1f, 0.9f}));
+                arrowMaterial("Arrow", {1, 0.85f, 0.1f, 0.9f}));
     // Catches the pointer for the aim drag; a trigger, so the ball never bumps into it.
     auto& grip =
         arrow.addComponent<platform::BoxCollider>(Vector3{kArrowWidth, 0.2f, kArrowLength});
@@ -368,6 +342,10 @@ HoleObjects buildHoleScene(Engine& engine, const HoleLayout& layout) {
         controller.cloudy_mat = colored("CloudySky", {0.60f, 0.63f, 0.68f, 1});
         controller.rainy_mat = colored("RainySky", {0.35f, 0.38f, 0.45f, 1});
         hole.interface = buildHoleInterface(engine, hole.controller, sprites);
+        // The cleared window's figures stay out of the world's views.
+        for (SceneObject* view : hole.orbitRigs)
+            leaveOutInterfaceFigures(*view->getComponent<platform::Camera>());
+        leaveOutInterfaceFigures(*hole.camera->getComponent<platform::Camera>());
         wireController(controller, hole);
     });
     return hole;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "content/hole/HoleGolfers.h"
 #include "content/hole/HoleInterface.h"
 #include "content/hole/HoleTerrain.h"
 #include "platform/core/Engine.h"
@@ -78,9 +79,10 @@ struct HoleLayout {
     // The chase camera's distance behind and height above the ball.
     float cameraDistance = 10;
     float cameraHeight = 5;
-    // Where each golfer stands, in the ball's own axes (x right of the line, z along it).
-    platform::Vector3 firstGolferStand{-0.7f, 0, -0.1f};
-    platform::Vector3 secondGolferStand{-0.7f, 0, -0.1f};
+    // Where each golfer stands, in the ball's own axes (x right of the line, z along it): where
+    // its driver meets the ball once the re-arm has turned it.
+    platform::Vector3 firstGolferStand = golferStand(0);
+    platform::Vector3 secondGolferStand = golferStand(1);
 };
 
 // What the builder made, for the course that grows on it and for tests.
