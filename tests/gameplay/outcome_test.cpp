@@ -26,8 +26,8 @@ TEST_F(OutcomeTest, PuttIntoTheCupOpensTheClearedWindowEightSecondsLaterAndStops
     EXPECT_TRUE(ball().isLevelclear);
     EXPECT_FALSE(shown(hole.arrow));
     // One source: the cheer replaces the drop.
-    EXPECT_TRUE(traced("sound Sound cupDrop"));
-    EXPECT_TRUE(traced("sound Sound cupCheer"));
+    EXPECT_TRUE(traced("sound Sound cup"));
+    EXPECT_TRUE(traced("sound Sound cheer"));
 
     seconds(7.8f);
     EXPECT_FALSE(shown(hole.interface.levelClear));

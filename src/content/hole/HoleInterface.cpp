@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/assets/SpriteLibrary.h"
 #include "content/hole/HoleGolfers.h"
 #include "content/hole/InterfaceBuilder.h"
 #include "gameplay/BallControl.h"
@@ -20,15 +21,20 @@ using platform::Vector2;
 
 namespace {
 
-// The palette of the hole's interface.
-constexpr Color kPanel{0.08f, 0.16f, 0.10f, 0.85f};
-constexpr Color kWindow{0.95f, 0.95f, 0.90f, 0.97f};
+// The flat colours of the hole's interface; everything else is drawn with the sprite library's
+// pictures, untinted.
 constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr Color kGreenButton{0.20f, 0.62f, 0.25f, 1.0f};
-constexpr Color kRedButton{0.80f, 0.22f, 0.18f, 1.0f};
-constexpr Color kGreyButton{0.35f, 0.38f, 0.40f, 1.0f};
 constexpr Color kHighlight{0.55f, 0.95f, 0.35f, 0.60f};
-constexpr Color kPowerFill{0.95f, 0.75f, 0.15f, 1.0f};
+
+// The sprites of the interface's frames.
+constexpr const char* kPanelSprite = "panel";
+constexpr const char* kButtonSprite = "button";
+constexpr const char* kRoundButtonSprite = "round_button";
+
+// The power bar's frame (256 x 64 pixels) drawn 1.25 canvas units a pixel, its fill 8 pixels in
+// from the frame's edges.
+constexpr Vector2 kPowerBarSize{320, 80};
+constexpr float kPowerFillInset = 10;
 
 constexpr Vector2 kBottomLeft{0, 0};
 constexpr Vector2 kBottomRight{1, 0};
@@ -39,6 +45,38 @@ constexpr Vector2 kCentre{0.5f, 0.5f};
 
 Placement at(Vector2 anchor, Vector2 position, Vector2 size) {
     return {.anchor = anchor, .pivot = anchor, .position = position, .size = size};
+}
+
+// Draws the element with a sprite of the library instead of a flat colour.
+platform::Image& dress(platform::Image& image, const char* sprite) {
+    image.setSprite(SpriteLibrary::shared().get(sprite));
+    image.setColor(Color::white());
+    return image;
+}
+
+// A panel or window drawn with the translucent "panel" sprite.
+platform::Image& makeFrame(Engine& engine, Node& parent, const std::string& name,
+                           const Placement& placement, bool catchesPresses = true) {
+    return dress(makePanel(engine, parent, name, placement, Color::white(), catchesPresses),
+                 kPanelSprite);
+}
+
+// A pop-up whose panel is drawn with the "panel" sprite.
+Popup makeFramedPopup(Engine& engine, Node& parent, const std::string& name,
+                      const std::string& showTrigger, const std::string& hideTrigger,
+                      const Placement& panelPlacement) {
+    Popup popup =
+        makePopup(engine, parent, name, showTrigger, hideTrigger, panelPlacement, Color::white());
+    dress(*popup.panel->getComponent<platform::Image>(), kPanelSprite);
+    return popup;
+}
+
+platform::Button& makeDressedButton(Engine& engine, Node& parent, const std::string& name,
+                                    const std::string& label, const Placement& placement,
+                                    const char* sprite) {
+    auto& button = makeButton(engine, parent, name, label, placement, Color::white());
+    dress(*button.object().getComponent<platform::Image>(), sprite);
+    return button;
 }
 
 // The centre of button `index` of a row of three, from the panel's centre.
@@ -56,9 +94,9 @@ struct ButtonSpec {
 
 template <typename Behaviour>
 platform::Button& addButton(Engine& engine, Node& parent, const ButtonSpec<Behaviour>& spec,
-                            const Placement& placement, Color face,
-                            const std::shared_ptr<Behaviour>& target) {
-    auto& button = makeButton(engine, parent, spec.name, spec.label, placement, face);
+                            const Placement& placement, const std::shared_ptr<Behaviour>& target,
+                            const char* sprite = kButtonSprite) {
+    auto& button = makeDressedButton(engine, parent, spec.name, spec.label, placement, sprite);
     connect(button.onClick(), target, spec.method);
     return button;
 }
@@ -70,19 +108,18 @@ platform::AnimationController* addChoiceWindow(Engine& engine, Node& canvas, con
                                                const ButtonSpec<BallControl>& left,
                                                const ButtonSpec<BallControl>& right,
                                                const std::shared_ptr<BallControl>& ball) {
-    auto window = makePopup(engine, canvas, name, showTrigger, hideTrigger,
-                            at(kCentre, {0, 0}, {560, 320}), kWindow);
+    auto window = makeFramedPopup(engine, canvas, name, showTrigger, hideTrigger,
+                                  at(kCentre, {0, 0}, {560, 320}));
     Node& panel = window.panel->node();
     makeText(engine, panel, std::string(name) + "Text", message, at(kTop, {0, -30}, {520, 80}), 36);
-    addButton(engine, panel, left, at(kBottomLeft, {40, 30}, {220, 90}), kGreenButton, ball);
-    addButton(engine, panel, right, at(kBottomRight, {-40, 30}, {220, 90}), kGreyButton, ball);
+    addButton(engine, panel, left, at(kBottomLeft, {40, 30}, {220, 90}), ball);
+    addButton(engine, panel, right, at(kBottomRight, {-40, 30}, {220, 90}), ball);
     return window.controller;
 }
 
 void buildHeadsUpDisplay(Engine& engine, Node& canvas, const std::shared_ptr<BallControl>& ball,
                          const WeatherSprites& sprites, HoleInterface& hole) {
-    auto& info =
-        makePanel(engine, canvas, "HoleInfo", at(kTopLeft, {20, -20}, {300, 150}), kPanel, false);
+    auto& info = makeFrame(engine, canvas, "HoleInfo", at(kTopLeft, {20, -20}, {300, 150}), false);
     makeText(engine, info.node(), "HoleLabel", "HOLE", at(kTopLeft, {16, -10}, {120, 40}), 24);
     hole.holeNumber =
         &makeText(engine, info.node(), "HoleText", "1", at(kTopLeft, {140, -10}, {60, 40}), 30);
@@ -92,15 +129,19 @@ void buildHeadsUpDisplay(Engine& engine, Node& canvas, const std::shared_ptr<Bal
     makeText(engine, info.node(), "ShotLabel", "SHOTS", at(kTopLeft, {16, -100}, {120, 40}), 24);
     hole.shots =
         &makeText(engine, info.node(), "ShotText", "7", at(kTopLeft, {140, -100}, {60, 40}), 30);
+    makeImage(engine, info.node(), "HoleIcon", SpriteLibrary::shared().get("flag"),
+              at(kTopRight, {-12, -8}, {56, 56}));
+    makeImage(engine, info.node(), "ShotIcon", SpriteLibrary::shared().get("ball"),
+              at(kTopRight, {-20, -98}, {40, 40}));
 
     auto& points =
-        makePanel(engine, canvas, "ScorePanel", at(kTopLeft, {340, -20}, {200, 60}), kPanel, false);
+        makeFrame(engine, canvas, "ScorePanel", at(kTopLeft, {340, -20}, {200, 60}), false);
     makeText(engine, points.node(), "ScoreLabel", "SCORE", at(kTopLeft, {10, -10}, {90, 40}), 22);
     hole.score =
         &makeText(engine, points.node(), "ScoreText", "0", at(kTopLeft, {100, -10}, {90, 40}), 28);
 
     auto& weather =
-        makePanel(engine, canvas, "WeatherPanel", at(kTop, {0, -20}, {360, 70}), kPanel, false);
+        makeFrame(engine, canvas, "WeatherPanel", at(kTop, {120, -20}, {360, 70}), false);
     hole.weatherIcon = &makeImage(engine, weather.node(), "WeatherIcon", sprites.sunny,
                                   at(kTopLeft, {8, -3}, {64, 64}));
     hole.weatherWord = &makeText(engine, weather.node(), "WeatherText", "Sunny",
@@ -109,28 +150,33 @@ void buildHeadsUpDisplay(Engine& engine, Node& canvas, const std::shared_ptr<Bal
                                 at(kTopLeft, {200, -5}, {150, 60}), 22);
 
     // The three shot controls: the club panel's button, the shot button and the power bar.
-    auto& club = makeButton(engine, canvas, "ShotActive", "CLUB",
-                            at(kBottomLeft, {40, 40}, {200, 110}), kGreenButton);
+    auto& club = makeDressedButton(engine, canvas, "ShotActive", "CLUB",
+                                   at(kBottomLeft, {40, 40}, {200, 110}), kButtonSprite);
     hole.clubButton = &club.object();
 
-    auto& shot = makeButton(engine, canvas, "ShotButton", "HOLD TO SHOOT",
-                            at(kBottomRight, {-40, 40}, {200, 200}), kRedButton);
+    auto& shot = makeDressedButton(engine, canvas, "ShotButton", "HOLD TO SHOOT",
+                                   at(kBottomRight, {-40, 40}, {200, 200}), kRoundButtonSprite);
     connect(shot.onPress(), ball, &BallControl::OnPointerDown);
     connect(shot.onRelease(), ball, &BallControl::OnPointerUp);
     hole.shotButton = &shot.object();
 
-    auto& bar = makePanel(engine, canvas, "PowerBar", at(kBottomRight, {-270, 40}, {56, 320}),
-                          kPanel, false);
-    hole.powerFill =
-        &makePanel(engine, bar.node(), "PowerFill", Placement::fill(), kPowerFill, false);
+    // Left of the shot button, filling from green on the left to red on the right.
+    auto& bar =
+        dress(makePanel(engine, canvas, "PowerBar", at(kBottomRight, {-260, 100}, kPowerBarSize),
+                        Color::white(), false),
+              "power_bar_frame");
+    const Vector2 fillSize = kPowerBarSize - Vector2{2 * kPowerFillInset, 2 * kPowerFillInset};
+    hole.powerFill = &dress(makePanel(engine, bar.node(), "PowerFill",
+                                      at(kCentre, {0, 0}, fillSize), Color::white(), false),
+                            "power_bar_fill");
     hole.powerFill->setType(platform::Image::Type::Filled);
-    hole.powerFill->setFillMethod(platform::Image::FillMethod::Vertical);
-    hole.powerFill->setFillOrigin(platform::Image::FillOrigin::Bottom);
+    hole.powerFill->setFillMethod(platform::Image::FillMethod::Horizontal);
+    hole.powerFill->setFillOrigin(platform::Image::FillOrigin::Left);
     hole.powerFill->setFillAmount(0);
     hole.powerBar = &bar.object();
 
     addButton(engine, canvas, ButtonSpec<BallControl>{"Pause", "II", &BallControl::Pause},
-              at(kTopRight, {-20, -20}, {90, 90}), kGreyButton, ball);
+              at(kTopRight, {-20, -20}, {90, 90}), ball, kRoundButtonSprite);
 }
 
 void buildClubPanel(Engine& engine, Node& canvas, HoleInterface& hole) {
@@ -138,15 +184,15 @@ void buildClubPanel(Engine& engine, Node& canvas, HoleInterface& hole) {
     auto clubs = panelObject.sharedAs<SelectShots>();
     hole.clubPanel = clubs;
 
-    auto& yardage = makePanel(engine, canvas, "YardPanel", at(kBottomLeft, {40, 165}, {200, 50}),
-                              kPanel, false);
+    auto& yardage =
+        makeFrame(engine, canvas, "YardPanel", at(kBottomLeft, {40, 165}, {200, 50}), false);
     clubs->yd_text = makeText(engine, yardage.node(), "YardText", "228 YD", Placement::fill(), 26);
 
-    auto& shot = makePanel(engine, canvas, "ShotPanel", at(kCentre, {0, 0}, {760, 420}), kPanel);
+    auto& shot = makeFrame(engine, canvas, "ShotPanel", at(kCentre, {0, 0}, {760, 420}));
     shot.object().setActive(false);
     clubs->shot = shot.object();
     addButton(engine, shot.node(), ButtonSpec<SelectShots>{"Back", "BACK", &SelectShots::Back},
-              at(kTopLeft, {16, -16}, {130, 60}), kGreyButton, clubs);
+              at(kTopLeft, {16, -16}, {130, 60}), clubs);
 
     auto& choice = makeGroup(engine, shot.node(), "ClubChoice", Placement::fill());
     clubs->shotclosed = choice;
@@ -157,7 +203,7 @@ void buildClubPanel(Engine& engine, Node& canvas, HoleInterface& hole) {
     }};
     for (size_t i = 0; i < clubButtons.size(); ++i) {
         addButton(engine, choice.node(), clubButtons[i], at(kCentre, {rowX(i), -30}, {200, 160}),
-                  kGreenButton, clubs);
+                  clubs);
     }
 
     // One sub-panel per club with its three distances; each distance button carries its
@@ -195,7 +241,7 @@ void buildClubPanel(Engine& engine, Node& canvas, HoleInterface& hole) {
         for (size_t i = 0; i < club.distances.size(); ++i) {
             const Distance& distance = club.distances[i];
             auto& button = addButton(engine, sub.node(), distance.button,
-                                     at(kCentre, {rowX(i), -30}, {200, 160}), kGreenButton, clubs);
+                                     at(kCentre, {rowX(i), -30}, {200, 160}), clubs);
             // "YD_228" carries "green_228".
             auto& highlight =
                 makePanel(engine, button.node(), std::string("green_") + (distance.button.name + 3),
@@ -210,14 +256,14 @@ void buildClubPanel(Engine& engine, Node& canvas, HoleInterface& hole) {
 
 void buildPanels(Engine& engine, Node& canvas, const std::shared_ptr<BallControl>& ball,
                  HoleInterface& hole) {
-    auto banner = makePopup(engine, canvas, "HoleBanner", "ishole", "isholeclose",
-                            at(kCentre, {0, 180}, {420, 110}), kPanel);
+    auto banner = makeFramedPopup(engine, canvas, "HoleBanner", "ishole", "isholeclose",
+                                  at(kCentre, {0, 180}, {420, 110}));
     hole.holeBanner = banner.controller;
     hole.holeTitle =
         &makeText(engine, banner.panel->node(), "HoleTitle", "Hole 1", Placement::fill(), 48);
 
-    auto water = makePopup(engine, canvas, "WaterMessage", "iswater", "iswaterclose",
-                           at(kCentre, {0, 120}, {460, 110}), kPanel);
+    auto water = makeFramedPopup(engine, canvas, "WaterMessage", "iswater", "iswaterclose",
+                                 at(kCentre, {0, 120}, {460, 110}));
     hole.waterMessage = water.controller;
     makeText(engine, water.panel->node(), "WaterText", "Water hazard", Placement::fill(), 40);
 
@@ -238,8 +284,7 @@ void buildClearedWindow(Engine& engine, Node& canvas, const std::shared_ptr<Ball
     dim.object().addComponent<ClearWindowCall>();
     dim.object().setActive(false);
     hole.levelClear = &dim.object();
-    auto& window =
-        makePanel(engine, dim.node(), "ClearWindow", at(kCentre, {0, 0}, {1100, 640}), kWindow);
+    auto& window = makeFrame(engine, dim.node(), "ClearWindow", at(kCentre, {0, 0}, {1100, 640}));
     makeText(engine, window.node(), "ClearedTitle", "HOLE CLEARED", at(kTop, {0, -16}, {600, 60}),
              44);
     makeText(engine, window.node(), "Headings",
@@ -269,37 +314,36 @@ void buildClearedWindow(Engine& engine, Node& canvas, const std::shared_ptr<Ball
     }};
     for (size_t i = 0; i < buttons.size(); ++i) {
         addButton(engine, window.node(), buttons[i], at({0.5f, 0}, {rowX(i) * 1.1f, 24}, {230, 80}),
-                  kGreenButton, ball);
+                  ball);
     }
 }
 
 void buildHelpAndPause(Engine& engine, Node& canvas, const std::shared_ptr<BallControl>& ball,
                        HoleInterface& hole) {
-    auto help = makePopup(engine, canvas, "HelpPanel", "ishelp", "ishelpclose",
-                          at(kCentre, {0, 0}, {760, 420}), kWindow);
+    auto help = makeFramedPopup(engine, canvas, "HelpPanel", "ishelp", "ishelpclose",
+                                at(kCentre, {0, 0}, {760, 420}));
     hole.help = help.controller;
     makeText(engine, help.panel->node(), "HelpText",
              "Drag the arrow to aim. Pick a club. Hold the shot button and let go.",
              at(kTop, {0, -40}, {700, 200}), 30);
     addButton(engine, help.panel->node(),
               ButtonSpec<BallControl>{"CloseHelp", "OK", &BallControl::CloseHelp},
-              at({0.5f, 0}, {0, 30}, {220, 90}), kGreenButton, ball);
+              at({0.5f, 0}, {0, 30}, {220, 90}), ball);
 
-    auto instructions = makePopup(engine, canvas, "InstructionsPanel", "isinstrct",
-                                  "isinstrctclose", Placement::fill(), kWindow);
+    auto instructions = makeFramedPopup(engine, canvas, "InstructionsPanel", "isinstrct",
+                                        "isinstrctclose", Placement::fill());
     hole.instructions = instructions.controller;
     makeText(engine, instructions.panel->node(), "InstructionsText",
              "Each hole allows seven shots. Hold the power bar high for points.",
              at(kTop, {0, -80}, {1000, 300}), 34);
     addButton(engine, instructions.panel->node(),
               ButtonSpec<BallControl>{"CloseInstruct", "PLAY", &BallControl::CloseInstruct},
-              at({0.5f, 0}, {0, 60}, {260, 100}), kGreenButton, ball);
+              at({0.5f, 0}, {0, 60}, {260, 100}), ball);
 
     auto& pause = makePanel(engine, canvas, "PauseWindow", Placement::fill(), kDim);
     pause.object().setActive(false);
     hole.pauseWindow = &pause.object();
-    auto& window =
-        makePanel(engine, pause.node(), "PausePanel", at(kCentre, {0, 0}, {420, 420}), kWindow);
+    auto& window = makeFrame(engine, pause.node(), "PausePanel", at(kCentre, {0, 0}, {420, 420}));
     makeText(engine, window.node(), "PauseTitle", "PAUSED", at(kTop, {0, -20}, {380, 60}), 40);
     const std::array<ButtonSpec<BallControl>, 3> buttons{{
         {"Continue", "CONTINUE", &BallControl::Continue},
@@ -308,8 +352,7 @@ void buildHelpAndPause(Engine& engine, Node& canvas, const std::shared_ptr<BallC
     }};
     for (size_t i = 0; i < buttons.size(); ++i) {
         addButton(engine, window.node(), buttons[i],
-                  at(kTop, {0, -100.0f - 100.0f * static_cast<float>(i)}, {300, 80}), kGreenButton,
-                  ball);
+                  at(kTop, {0, -100.0f - 100.0f * static_cast<float>(i)}, {300, 80}), ball);
     }
 }
 

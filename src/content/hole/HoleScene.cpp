@@ -2,19 +2,18 @@
 
 #include <string>
 
-#include "audio/Sound.h"
 #include "cameras/CameraDirection.h"
 #include "cameras/CameraRotation.h"
 #include "content/hole/AirDrag.h"
 #include "content/hole/HoleMeshes.h"
+#include "content/hole/HoleWeather.h"
 #include "content/hole/InterfaceBuilder.h"
 #include "content/meshes/GolfMeshes.h"
 #include "content/meshes/PrimitiveMeshes.h"
+#include "content/scenes/SceneSounds.h"
 #include "gameplay/BallControl.h"
 #include "gameplay/Rotateclub.h"
 #include "menus/CharacterSelections.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
@@ -57,15 +56,6 @@ void addRenderer(SceneObject& object, platform::MeshHandle mesh,
     auto& renderer = object.addComponent<platform::MeshRenderer>();
     renderer.setMesh(std::move(mesh));
     renderer.setMaterial(std::move(material));
-}
-
-// The effects by index: 0 the stroke, 1 and 3 the cup, 2 the click.
-void buildSoundPlayer(Engine& engine) {
-    auto& object = engine.createObject("Sound");
-    object.addComponent<platform::AudioSource>();
-    auto& sound = object.addComponent<Sound>();
-    for (const char* clip : {"stroke", "cupDrop", "click", "cupCheer"})
-        sound.audioclip.push_back(platform::AudioClip::silent(clip, 0.5));
 }
 
 // Circles the chosen golfer once the hole ends; disabled until then.
@@ -332,15 +322,10 @@ HoleObjects buildHoleScene(Engine& engine, const HoleLayout& layout) {
         buildCamera(engine, layout, ball, controller, hole);
         buildArrow(engine, layout, ball, flag, hole);
 
-        WeatherSprites sprites{platform::SpriteHandle(flatSprite("sunny")),
-                               platform::SpriteHandle(flatSprite("rainy")),
-                               platform::SpriteHandle(flatSprite("cloudy"))};
-        controller.sunnysprite = sprites.sunny;
-        controller.rainysprite = sprites.rainy;
-        controller.cloudysprite = sprites.cloudy;
-        controller.sunny_mat = colored("SunnySky", {0.45f, 0.70f, 0.95f, 1});
-        controller.cloudy_mat = colored("CloudySky", {0.60f, 0.63f, 0.68f, 1});
-        controller.rainy_mat = colored("RainySky", {0.35f, 0.38f, 0.45f, 1});
+        hole.rain = &buildHoleRain(engine, hole);
+
+        const WeatherSprites sprites = holeWeatherSprites();
+        dressWeather(controller, sprites);
         hole.interface = buildHoleInterface(engine, hole.controller, sprites);
         // The cleared window's figures stay out of the world's views.
         for (SceneObject* view : hole.orbitRigs)

@@ -2,7 +2,8 @@
 // `initialpos`), the flag with its cup volume (tagged "cup"), water volumes (tagged "water"),
 // "camrot" volumes, the ball with its rigid body, air drag and BallControl, the two golfers with
 // their animation controllers and standing points and orbit cameras, the chase camera, the aim
-// arrow with Rotateclub, the splash of a water entry, the hole's sound player and its interface.
+// arrow with Rotateclub, the splash of a water entry, the hole's sound player, its rain effect
+// (off until rainy weather switches it on) and its interface.
 // Every hole of a course is one layout; the builder knows nothing of a particular one.
 //
 // World units are metres; y is up. The layout's positions are on the ground (y of the surface
@@ -101,6 +102,8 @@ struct HoleObjects {
     platform::SceneObject* secondGolfer = nullptr;
     // The cameras that circle each golfer once the hole is cleared, in golfer order.
     std::vector<platform::SceneObject*> orbitRigs;
+    // The rain effect, inactive until the weather switches it on.
+    platform::SceneObject* rain = nullptr;
     HoleInterface interface;
 };
 
