@@ -5,13 +5,16 @@
 // 0.45 kg the 228-yard wood (1000 forward, 600 up) starts at 44 m/s. The air drag grows with the
 // cube of the speed, so the 274-yard wood, launched twice as fast, carries only a little further.
 // The putts start as fast as a full wood shot but with no lift: the ball slides along the ground
-// (its spin is held at 7 rad/s, far from rolling), and a ground friction of 60 (30 against the
+// (its spin is held at 7 rad/s, far from rolling), and a ground friction of 55 (27.8 against the
 // ball's 0.6) stops it within the putter's few yards. The same friction stops a landing ball
-// where it comes down, and with no bounce it lies still at once and sleeps 0.4 s later.
+// where it comes down; with no bounce it lies still at once and sleeps 0.4 s later.
 //
-// The ground has no rolling friction: Bullet's rolling-friction constraint can set the spin to
-// exactly zero while the ball still moves, which the ball controller would take for rest. The
-// angular drag brings the last, slow roll of a putt to rest within a second or two.
+// Nothing may set the spin to exactly zero while the ball moves, which the ball controller would
+// take for rest: so the ground has no rolling friction (Bullet's rolling-friction constraint
+// does that), and the spin fades slowly in the air (angular drag 5: after the longest flight it
+// is still far above the smallest float). On the ground the grass damps the spin hard (angular
+// drag 100), so a ball cannot roll down a slope, and below 0.5 m/s it falls asleep: it rests on
+// banks of up to about 35 degrees.
 #pragma once
 
 #include "content/hole/HoleScene.h"
@@ -28,10 +31,12 @@ inline constexpr BallSettings kCourseBall{
     .friction = 0.6f,
     .airDrag = 5.6e-5f,
     .airDragExponent = 3,
+    .groundAngularDrag = 100,
+    .sleepVelocity = 0.5f,
 };
 
 inline constexpr platform::PhysicsMaterial kCourseGround{
-    .friction = 60,
+    .friction = 55,
     .rollingFriction = 0,
     .spinningFriction = 0.05f,
     .bounciness = 0,

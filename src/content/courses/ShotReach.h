@@ -22,9 +22,9 @@ inline constexpr std::array<ShotReach, 9> kShotReach{{
     {"142", 151.1f, 151.1f},
     {"170", 181.6f, 181.6f},
     {"195", 210.1f, 210.1f},
-    {"5_5", 0, 5.5f},
+    {"5_5", 0, 5.2f},
     {"8_5", 0, 7.9f},
-    {"13", 0, 10.9f},
+    {"13", 0, 11.1f},
 }};
 
 inline const ShotReach* shotReach(std::string_view name) {

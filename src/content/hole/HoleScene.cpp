@@ -5,6 +5,7 @@
 #include "cameras/CameraDirection.h"
 #include "cameras/CameraRotation.h"
 #include "content/hole/AirDrag.h"
+#include "content/hole/GroundGrip.h"
 #include "content/hole/HoleMeshes.h"
 #include "content/hole/HoleWeather.h"
 #include "content/hole/InterfaceBuilder.h"
@@ -185,6 +186,14 @@ SceneObject& buildBall(Engine& engine, const HoleLayout& layout, const SceneObje
         air.coefficient = settings.airDrag;
         air.exponent = settings.airDragExponent;
     }
+    if (settings.groundAngularDrag > 0) {
+        auto& grip = ball.addComponent<GroundGrip>();
+        grip.inAir = settings.angularDrag;
+        grip.onGround = settings.groundAngularDrag;
+    }
+    // The spin threshold is that speed at the ball's surface.
+    if (settings.sleepVelocity > 0)
+        body.setSleepThresholds(settings.sleepVelocity, settings.sleepVelocity / settings.radius);
     hole.controller = ball.addComponent<BallControl>().sharedAs<BallControl>();
     hole.ball = &ball;
 

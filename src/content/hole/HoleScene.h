@@ -64,6 +64,11 @@ struct BallSettings {
     // Air resistance (AirDrag): deceleration coefficient * speed^airDragExponent; 0 for none.
     float airDrag = 0;
     float airDragExponent = 2;
+    // Angular drag while the ball touches the ground (GroundGrip, with angularDrag in the air);
+    // 0 keeps angularDrag everywhere.
+    float groundAngularDrag = 0;
+    // Metres per second below which the ball may fall asleep; 0 keeps the engine's threshold.
+    float sleepVelocity = 0;
 };
 
 struct HoleLayout {

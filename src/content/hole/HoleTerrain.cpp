@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/meshes/TerrainMeshes.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/TerrainCollider.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -68,6 +69,16 @@ platform::SceneObject& buildTerrain(platform::Engine& engine, const HoleTerrain&
                                .level = level - kHorizonDrop,
                                .name = "SeaHorizon"}),
                 "Water");
+
+    const float bedThickness = 1;
+    auto& bed = engine.createObject("SeaBed", &ground.node());
+    bed.node().setLocalPosition({terrain.grid.sizeX() / 2,
+                                 level - terrain.seaBedDepth - bedThickness / 2,
+                                 terrain.grid.sizeZ() / 2});
+    bed.addComponent<platform::BoxCollider>(Vector3{terrain.grid.sizeX() + 2 * terrain.horizon,
+                                                    bedThickness,
+                                                    terrain.grid.sizeZ() + 2 * terrain.horizon})
+        .setMaterial(terrain.material);
     return ground;
 }
 

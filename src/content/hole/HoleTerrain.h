@@ -27,6 +27,9 @@ struct HoleTerrain {
     // every edge. The water volumes that catch a ball are the layout's; this is what is seen.
     std::optional<float> waterLevel;
     float horizon = 600;
+    // A level bed `seaBedDepth` below the water under all of it, of the ground's material, so
+    // that a ball that falls into the water beyond the grid comes to rest in it.
+    float seaBedDepth = 3;
 
     // World height of the ground at (x, z); points beyond the grid read its edge.
     float heightAt(float x, float z) const;
@@ -38,7 +41,8 @@ struct HoleTerrain {
     float maximumZ() const { return origin.z + grid.sizeZ(); }
 };
 
-// Builds "Terrain" (mesh and collider) and, with a water level, "Sea" and "SeaHorizon".
+// Builds "Terrain" (mesh and collider) and, with a water level, "Sea", "SeaHorizon" and
+// "SeaBed".
 platform::SceneObject& buildTerrain(platform::Engine& engine, const HoleTerrain& terrain);
 
 }  // namespace content

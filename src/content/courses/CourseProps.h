@@ -1,0 +1,14 @@
+// What stands on a course hole besides the ground: its trees and rocks (low-poly, one shared mesh
+// per kind, drawn only: a ball flies through them) and the surfaces of its ponds, tinted by the
+// depth of the ground beneath like the sea.
+#pragma once
+
+#include "content/courses/HoleDesigner.h"
+#include "platform/core/Engine.h"
+
+namespace content {
+
+// Builds "Props" (one child per prop) and "Pond0", "Pond1"... under it.
+void buildCourseProps(platform::Engine& engine, const DesignedHole& hole);
+
+}  // namespace content

@@ -1,0 +1,272 @@
+// The two courses, hole by hole: each template builds a hole with one cup and a tee on its
+// terrain; water volumes enclose the land on every side and fill every hollow that shows water,
+// while no dry ground lies inside one; a ball dropped beyond any edge falls into the water and is
+// put back on the tee; a ball coming down on fairway, rough or green rests within seconds; and the
+// holes have the table's pars and lengths that suit them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/courses/CoursePhysics.h"
+#include "content/courses/Courses.h"
+#include "gameplay/HoleFixture.h"
+#include "platform/physics/Collider.h"
+
+namespace {
+
+using content::SurfaceKind;
+using platform::Vector3;
+
+struct HoleCase {
+    int course;
+    int hole;  // 0 to 9
+};
+
+std::vector<HoleCase> everyHole() {
+    std::vector<HoleCase> cases;
+    for (int course : {1, 2}) {
+        for (int hole = 0; hole < content::kCourseHoleCount; ++hole)
+            cases.push_back({course, hole});
+    }
+    return cases;
+}
+
+void PrintTo(const HoleCase& hole, std::ostream* out) {
+    *out << "course " << hole.course << " hole " << hole.hole + 1;
+}
+
+class CourseHoleTest : public gameplay::testing::HoleTest,
+                       public ::testing::WithParamInterface<HoleCase> {
+  protected:
+    CourseHoleTest()
+        : designed(content::designCourseHole(GetParam().course, GetParam().hole)),
+          terrain(*designed.layout.terrain) {}
+
+    // Builds the hole from the course's template, as the course scene does.
+    void buildFromTemplate() {
+        engine.prefs().setInt("HelpWindow", 1);
+        const auto templates = content::courseHoleTemplates(GetParam().course);
+        ASSERT_EQ(templates.size(), static_cast<size_t>(content::kCourseHoleCount));
+        ASSERT_TRUE(engine.instantiate(templates[static_cast<size_t>(GetParam().hole)]));
+        hole.ball = engine.find("Golfball");
+        hole.tee = engine.find("initialpos");
+        hole.controller = BallControl::instance;
+        ASSERT_TRUE(hole.ball && hole.tee && hole.controller);
+        frames(1);
+    }
+
+    // The highest top of the built water volumes over (x, z) of the ground plan, if any is.
+    std::optional<float> waterTopOver(float x, float z) const {
+        std::optional<float> top;
+        for (const platform::Bounds& volume : waterVolumes) {
+            const Vector3 low = volume.min();
+            const Vector3 high = volume.max();
+            if (x >= low.x && x <= high.x && z >= low.z && z <= high.z)
+                top = std::max(top.value_or(high.y), high.y);
+        }
+        return top;
+    }
+    void readWaterVolumes() {
+        for (platform::SceneObject* water : engine.findAllWithTag("water")) {
+            for (platform::Collider* volume : water->getComponents<platform::Collider>()) {
+                EXPECT_TRUE(volume->isTrigger());
+                waterVolumes.push_back(volume->bounds());
+            }
+        }
+    }
+
+    // Grid samples of a kind, every `stride` samples along each axis, as world points.
+    std::vector<Vector3> samplesOf(SurfaceKind kind, int stride) const {
+        std::vector<Vector3> points;
+        const content::HeightGrid& grid = terrain.grid;
+        for (int row = 0; row < grid.depth; row += stride) {
+            for (int column = 0; column < grid.width; column += stride) {
+                if (grid.surface(column, row) != kind) continue;
+                points.push_back(terrain.origin +
+                                 Vector3{static_cast<float>(column) * grid.cellSize,
+                                         grid.height(column, row),
+                                         static_cast<float>(row) * grid.cellSize});
+            }
+        }
+        return points;
+    }
+
+    // Seconds from the ball's first touch of the ground until it sleeps, after it is put
+    // `drop` metres over the point moving at `velocity`; negative if it never rests.
+    float restAfterLanding(const Vector3& point, float drop, const Vector3& velocity) {
+        const float radius = content::kCourseBall.radius;
+        body().setConstraints(platform::RigidBodyConstraints::None);
+        hole.ball->node().setPosition(point + Vector3{0, radius + drop, 0});
+        body().setVelocity(velocity);
+        std::optional<int> landed;
+        for (int frame = 0; frame < 60 * 20; ++frame) {
+            engine.tick(frameLength);
+            const Vector3 at = body().position();
+            if (!landed && at.y - terrain.heightAt(at.x, at.z) < radius + 0.05f) landed = frame;
+            if (landed && body().isSleeping() && body().angularVelocity().x == 0)
+                return static_cast<float>(frame - *landed) / 60;
+        }
+        return -1;
+    }
+
+    content::DesignedHole designed;
+    const content::HoleTerrain& terrain;
+    std::vector<platform::Bounds> waterVolumes;
+};
+
+TEST_P(CourseHoleTest, TemplateBuildsTheHoleOnItsTerrain) {
+    buildFromTemplate();
+    EXPECT_EQ(engine.findAllWithTag("cup").size(), 1u);
+    const Vector3 teeAbove = designed.layout.tee + Vector3{0, content::kCourseBall.radius, 0};
+    EXPECT_EQ(hole.tee->node().position(), teeAbove);
+    ASSERT_TRUE(engine.find("Terrain"));
+    EXPECT_TRUE(engine.find("Terrain")->getComponent<platform::Collider>());
+    EXPECT_EQ(engine.findAllWithTag("water").size(), designed.layout.water.size());
+    EXPECT_FALSE(engine.findAllWithTag("camrot").empty());
+    // The tee and the cup lie on the ground, on their own grass.
+    for (const Vector3& point : {designed.layout.tee, designed.layout.flag})
+        EXPECT_NEAR(point.y, terrain.heightAt(point.x, point.z), 0.01f);
+    EXPECT_EQ(terrain.surfaceAt(designed.layout.tee.x, designed.layout.tee.z), SurfaceKind::Tee);
+    EXPECT_EQ(terrain.surfaceAt(designed.layout.flag.x, designed.layout.flag.z),
+              SurfaceKind::Green);
+}
+
+TEST_P(CourseHoleTest, WaterLiesBeyondEveryEdgeAndUnderEveryWaterSurface) {
+    buildFromTemplate();
+    readWaterVolumes();
+    const content::PlanBox& land = designed.land;
+    // A ring just beyond the land and one far out: water all round.
+    for (float out : {0.5f, 3.0f, 150.0f}) {
+        const content::PlanBox ring = land.grown(out);
+        for (float t = 0; t <= 1.0f; t += 0.01f) {
+            const float x = ring.minimumX + t * ring.sizeX();
+            const float z = ring.minimumZ + t * ring.sizeZ();
+            for (const auto& [px, pz] :
+                 {std::pair{x, ring.minimumZ}, std::pair{x, ring.maximumZ},
+                  std::pair{ring.minimumX, z}, std::pair{ring.maximumX, z}}) {
+                EXPECT_TRUE(waterTopOver(px, pz)) << "no water at " << px << ", " << pz;
+            }
+        }
+    }
+    // Ground under the water's level is under a water volume's top; dry ground is under none.
+    const content::HeightGrid& grid = terrain.grid;
+    for (int row = 0; row < grid.depth; ++row) {
+        for (int column = 0; column < grid.width; ++column) {
+            const float x = terrain.origin.x + static_cast<float>(column) * grid.cellSize;
+            const float z = terrain.origin.z + static_cast<float>(row) * grid.cellSize;
+            const float ground = grid.height(column, row);
+            const float top = waterTopOver(x, z).value_or(-1e9f);
+            bool underWater = ground < *terrain.waterLevel;
+            for (const content::WaterSheet& pond : designed.ponds)
+                underWater = underWater || (pond.box.contains(x, z) && ground < pond.level);
+            if (underWater) {
+                EXPECT_GT(top, ground) << "water without a volume at " << x << ", " << z;
+            } else {
+                EXPECT_LE(top, ground) << "dry ground in a volume at " << x << ", " << z;
+            }
+        }
+    }
+}
+
+TEST_P(CourseHoleTest, BallDroppedBeyondAnEdgeComesBackToTheTee) {
+    buildFromTemplate();
+    const content::PlanBox& land = designed.land;
+    const float midX = (land.minimumX + land.maximumX) / 2;
+    const float midZ = (land.minimumZ + land.maximumZ) / 2;
+    const float level = *terrain.waterLevel;
+    int entries = 0;
+    for (const Vector3& point :
+         {Vector3{land.minimumX - 10, level, midZ}, Vector3{land.maximumX + 10, level, midZ},
+          Vector3{midX, level, land.minimumZ - 10}, Vector3{midX, level, land.maximumZ + 10}}) {
+        body().setConstraints(platform::RigidBodyConstraints::None);
+        hole.ball->node().setPosition(point + Vector3{0, 8, 0});
+        body().setVelocity({3, 0, 3});
+        ++entries;
+        for (int frame = 0;
+             frame < 180 && lineCount("WaterCollision") < static_cast<size_t>(entries); ++frame)
+            engine.tick(frameLength);
+        ASSERT_EQ(lineCount("WaterCollision"), static_cast<size_t>(entries))
+            << point.x << ", " << point.z;
+        // The last of the water resets is over about four seconds after the entry.
+        seconds(4.5f);
+        EXPECT_LT(Vector3::distance(body().position(), hole.tee->node().position()), 0.01f);
+        EXPECT_EQ(ball().drowned_int, entries);
+    }
+}
+
+TEST_P(CourseHoleTest, BallRestsSoonOnFairwayRoughAndGreen) {
+    buildFromTemplate();
+    for (SurfaceKind kind : {SurfaceKind::Fairway, SurfaceKind::Rough, SurfaceKind::Green}) {
+        const std::vector<Vector3> points = samplesOf(kind, 4);
+        const bool mown =
+            !content::courseHolePlan(GetParam().course, GetParam().hole).fairway.empty();
+        if (kind != SurfaceKind::Fairway || mown) {
+            ASSERT_FALSE(points.empty()) << static_cast<int>(kind);
+        }
+        // Three places spread over the kind's ground, each hit by a falling, travelling ball.
+        for (size_t pick = 1; pick <= 3 && !points.empty(); ++pick) {
+            const Vector3& point = points[points.size() * pick / 4];
+            const float seconds = restAfterLanding(point, 12, {6, -10, 6});
+            EXPECT_GE(seconds, 0) << static_cast<int>(kind) << " at " << point.x << ", " << point.z;
+            EXPECT_LT(seconds, 3.0f)
+                << static_cast<int>(kind) << " at " << point.x << ", " << point.z;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothCourses, CourseHoleTest, ::testing::ValuesIn(everyHole()),
+                         [](const ::testing::TestParamInfo<HoleCase>& param) {
+                             return "Course" + std::to_string(param.param.course) + "Hole" +
+                                    std::to_string(param.param.hole + 1);
+                         });
+
+TEST(Courses, HolesHaveTheTableParsAndLengthsToSuitThem) {
+    for (const HoleCase& hole : everyHole()) {
+        const content::HolePlan& plan = content::courseHolePlan(hole.course, hole.hole);
+        EXPECT_EQ(plan.par, content::kCoursePars[static_cast<size_t>(hole.hole)]);
+        const content::DesignedHole designed = content::designCourseHole(hole.course, hole.hole);
+        const Vector3 line = designed.layout.flag - designed.layout.tee;
+        const float length = std::hypot(line.x, line.z);
+        // Par 2: one short shot and a putt; par 3: one full shot; par 4: a wood and an iron.
+        const float shortest = plan.par == 2 ? 50 : plan.par == 3 ? 125 : 275;
+        const float longest = plan.par == 2 ? 110 : plan.par == 3 ? 210 : 380;
+        EXPECT_GE(length, shortest) << hole.course << "/" << hole.hole + 1;
+        EXPECT_LE(length, longest) << hole.course << "/" << hole.hole + 1;
+    }
+}
+
+TEST(Courses, EveryHoleAndBothCoursesLookDifferent) {
+    std::set<std::pair<int, int>> shapes;
+    for (const HoleCase& hole : everyHole()) {
+        const content::DesignedHole designed = content::designCourseHole(hole.course, hole.hole);
+        const Vector3 line = designed.layout.flag - designed.layout.tee;
+        shapes.insert(
+            {static_cast<int>(std::lround(std::hypot(line.x, line.z))),
+             static_cast<int>(designed.layout.water.size() * 100 + designed.props.size())});
+    }
+    EXPECT_EQ(shapes.size(), everyHole().size());
+    const content::CourseStyle& coast = content::courseStyle(1);
+    const content::CourseStyle& hills = content::courseStyle(2);
+    EXPECT_EQ(coast.name, "Pebble Beach");
+    EXPECT_EQ(hills.name, "High Meadows");
+    EXPECT_NE(coast.sandyShore, hills.sandyShore);
+    EXPECT_NE(coast.tree, hills.tree);
+    EXPECT_GT(hills.landHeight, coast.landHeight);
+}
+
+TEST(Courses, TemplatesAreNamedAfterCourseAndHole) {
+    for (int course : {1, 2}) {
+        const auto templates = content::courseHoleTemplates(course);
+        ASSERT_EQ(templates.size(), static_cast<size_t>(content::kCourseHoleCount));
+        for (size_t hole = 0; hole < templates.size(); ++hole)
+            EXPECT_EQ(templates[hole].name,
+                      "Course" + std::to_string(course) + "Hole" + std::to_string(hole + 1));
+    }
+}
+
+}  // namespace
