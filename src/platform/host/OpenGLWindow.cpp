@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "platform/render/opengl/DriverAllocations.h"
+
 namespace platform {
 
 namespace {
@@ -45,6 +47,7 @@ SDL_GLContext createContext(SDL_Window* window) {
 
 std::unique_ptr<OpenGLWindow> OpenGLWindow::open(const OpenGLWindowSettings& settings,
                                                  std::string* error) {
+    const DriverAllocations driverAllocations;
     auto fail = [&](const std::string& reason) {
         if (error) *error = reason;
         return nullptr;
@@ -85,6 +88,7 @@ std::unique_ptr<OpenGLWindow> OpenGLWindow::open(const OpenGLWindowSettings& set
 }
 
 OpenGLWindow::~OpenGLWindow() {
+    const DriverAllocations driverAllocations;
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

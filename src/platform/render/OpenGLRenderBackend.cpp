@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
 #include "platform/particles/ParticleEmitter.h"
+#include "platform/render/opengl/DriverAllocations.h"
 #include "platform/render/opengl/InterfaceDrawer.h"
 #include "platform/render/opengl/MeshDrawer.h"
 #include "platform/render/opengl/ParticleDrawer.h"
@@ -83,6 +84,7 @@ Color scaled(Color color, float factor) {
 
 std::unique_ptr<OpenGLRenderBackend> OpenGLRenderBackend::create(
     const OpenGLRenderSettings& settings, std::string* error) {
+    const DriverAllocations driverAllocations;
     std::unique_ptr<OpenGLRenderBackend> backend(
         new OpenGLRenderBackend(settings, inspectContext(settings)));
     const std::string problem = backend->drawers_->error();
@@ -99,9 +101,13 @@ OpenGLRenderBackend::OpenGLRenderBackend(const OpenGLRenderSettings& settings,
       info_(std::move(info)),
       drawers_(std::make_unique<FrameDrawers>(info_.anisotropy, info_.shadowMapSize)) {}
 
-OpenGLRenderBackend::~OpenGLRenderBackend() = default;
+OpenGLRenderBackend::~OpenGLRenderBackend() {
+    const DriverAllocations driverAllocations;
+    drawers_.reset();
+}
 
 void OpenGLRenderBackend::drawFrame(const RenderFrame& frame) {
+    const DriverAllocations driverAllocations;
     FrameDrawers& drawers = *drawers_;
     const int width = Screen::width();
     const int height = Screen::height();
@@ -187,6 +193,7 @@ void OpenGLRenderBackend::drawFrame(const RenderFrame& frame) {
 }
 
 FramePixels OpenGLRenderBackend::lastFrame() const {
+    const DriverAllocations driverAllocations;
     return framesDrawn_ > 0 ? target_.read() : FramePixels{};
 }
 

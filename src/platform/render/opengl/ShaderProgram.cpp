@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/render/opengl/DriverAllocations.h"
 namespace platform {
 
 namespace {
@@ -50,6 +51,7 @@ std::string ShaderProgram::prelude() {
 
 ShaderProgram::ShaderProgram(const std::string& name, const std::string& vertexBody,
                              const std::string& fragmentBody) {
+    const DriverAllocations driverAllocations;
     const std::string prefix = prelude();
     std::string failure;
     const GLuint vertex = compile(GL_VERTEX_SHADER, prefix + vertexBody, failure);

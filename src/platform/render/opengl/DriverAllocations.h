@@ -1,0 +1,31 @@
+// Mesa's OpenGL drivers keep some of what they allocate (unwind tables of compiled shader code,
+// caches of the loader) until the process ends, and unload their libraries before it does, so
+// the leak checker of sanitizer builds can neither name those blocks nor be told to ignore them
+// by library. While a guard lives, the allocations of its thread are not counted as leaks: guards
+// wrap the calls into the driver (making and ending a context, building shaders, drawing a frame)
+// and nothing else. Without AddressSanitizer a guard is nothing.
+#pragma once
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace platform {
+
+class DriverAllocations {
+  public:
+#if defined(__SANITIZE_ADDRESS__)
+    DriverAllocations() {
+        __lsan_disable();
+    }
+    ~DriverAllocations() {
+        __lsan_enable();
+    }
+#else
+    DriverAllocations() = default;
+#endif
+    DriverAllocations(const DriverAllocations&) = delete;
+    DriverAllocations& operator=(const DriverAllocations&) = delete;
+};
+
+}  // namespace platform
