@@ -22,7 +22,9 @@ class DriverAllocations {
         __lsan_enable();
     }
 #else
-    DriverAllocations() = default;
+    // User-provided, so that a guard is not an unused variable.
+    DriverAllocations() {}
+    ~DriverAllocations() {}
 #endif
     DriverAllocations(const DriverAllocations&) = delete;
     DriverAllocations& operator=(const DriverAllocations&) = delete;
