@@ -151,7 +151,8 @@ TEST_F(ShotPlannerTest, PuttsOverTheCupWithTheGentlestForceThatGetsThere) {
     EXPECT_TRUE(putt.holing);
     EXPECT_FALSE(putt.drag);
     EXPECT_FLOAT_EQ(putt.yaw, situation.flagYaw);
-    // One frame less would come up short of the cup, at the prediction's low end.
+    // Two frames less (the hand may have added one) would come up short of the cup, at the
+    // prediction's low end.
     const auto shorter = model.predict(putt.force - 2 * content::kForcePerHeldFrame, 0, 0);
     EXPECT_LT(shorter.total * (1 - shorter.spread), std::hypot(3.0f, 5.0f));
 }
@@ -215,6 +216,14 @@ TEST(ShotModel, LearnsFromShotsOfASimilarKindOnly) {
     EXPECT_NEAR(after.carry / before.carry, 2, 0.2);
     EXPECT_LT(after.spread, before.spread);
     EXPECT_FLOAT_EQ(model.predict(400, 0, 0).total, puttBefore.total);
+
+    // A ground far stickier than the prior thinks: one putt rescales every putt at once.
+    const float fullPutt = model.predict(1200, 0, 0).total;
+    model.learn(1200, 0, 0, std::nullopt, fullPutt / 40);
+    EXPECT_GT(model.predict(1200, 0, 0).total, fullPutt / 50);
+    EXPECT_LT(model.predict(1200, 0, 0).total, fullPutt / 30);
+    EXPECT_GT(model.predict(400, 0, 0).total, puttBefore.total / 60);
+    EXPECT_LT(model.predict(400, 0, 0).total, puttBefore.total / 15);
 }
 
 TEST(ScoreCard, PrintsARowPerHoleTheTotalsAndASummary) {

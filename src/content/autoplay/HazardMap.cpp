@@ -49,7 +49,7 @@ float HazardMap::wetShare(const platform::Vector3& start, const platform::Vector
     int wetSamples = 0;
     for (int i = 0; i <= steps; ++i) {
         const float along = near + (far - near) * static_cast<float>(i) / static_cast<float>(steps);
-        for (float side : {-sideways, 0.0f, sideways}) {
+        for (float side : {-sideways, -0.5f * sideways, 0.0f, 0.5f * sideways, sideways}) {
             const platform::Vector3 point = start + direction * along + across * side;
             ++samples;
             if (wet(point.x, point.z)) ++wetSamples;

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <string>
 
+#include "content/hole/AirDrag.h"
 #include "gameplay/BallControl.h"
 #include "gameplay/Rotateclub.h"
 #include "gameplay/SelectShots.h"
 #include "platform/core/Log.h"
 #include "platform/core/TextFormat.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 
@@ -17,8 +19,9 @@ namespace content {
 
 namespace {
 
-// Water volumes are widened by this much, metres, besides the ball's radius.
-constexpr float kWaterMargin = 0.5f;
+// Water volumes are widened by this much, metres: the ball's radius and a little ground that a
+// resting ball may still creep over.
+constexpr float kWaterMargin = 2;
 // The ball faces a line when its rotation is this close to it, degrees.
 constexpr float kFacingTolerance = 0.5f;
 // A drag is tried again while the ball's line is further than this from the plan, degrees.
@@ -29,6 +32,12 @@ constexpr int kDragAttempts = 3;
 constexpr float kDragPixels = 4;
 // Seconds of game time a release may take to launch before the shot is taken as lost.
 constexpr float kLaunchWait = 3;
+// Friction of a shape that says none, and the most that two frictions make together (the
+// physics clamps their product there).
+constexpr float kDefaultFriction = 0.6f;
+constexpr float kMostCombinedFriction = 10;
+// The ground under the ball is looked for this far above and below it, metres.
+constexpr float kGroundProbe = 2;
 // A fall faster than this, m/s, that stops or turns is the first bounce.
 constexpr float kBounceFall = 0.5f;
 
@@ -65,15 +74,12 @@ void HolePilot::decide(platform::Engine& engine, PointerGestures& gestures, Ball
         ball_ = ball.sharedAs<BallControl>();
         phase_ = Phase::Opening;
         plan_.reset();
-        if (!holeOpen_) record_ = HoleRecord{};
-        holeOpen_ = true;
-        if (auto* body = ball.object().getComponent<platform::RigidBody>()) {
-            const auto* world = engine.service<platform::PhysicsWorld>();
-            model_.setPhysics({.mass = body->mass(),
-                               .drag = body->drag(),
-                               .step = engine.clock().fixedDeltaTime(),
-                               .gravity = world ? -world->gravity().y : 9.81f});
+        if (!holeOpen_) {
+            record_ = HoleRecord{};
+            wetLandings_.clear();
+            restarts_ = 0;
         }
+        holeOpen_ = true;
     }
     if (dismissPanels(engine, gestures)) return;
     if (phase_ == Phase::Leaving) return;
@@ -115,6 +121,7 @@ void HolePilot::decide(platform::Engine& engine, PointerGestures& gestures, Ball
                 launchLine_ = flat(ball.node().forward());
                 drownedAtLaunch_ = ball.drowned_int;
                 carry_.reset();
+                landing_.reset();
                 previousFall_ = 0;
                 phase_ = Phase::Flying;
                 phaseStart_ = now;
@@ -159,6 +166,42 @@ std::optional<ShotSituation> HolePilot::situation(BallControl& ball) {
     return situation;
 }
 
+BallPhysics HolePilot::physicsOf(platform::Engine& engine, BallControl& ball) {
+    BallPhysics physics;
+    platform::SceneObject& object = ball.object();
+    auto* body = object.getComponent<platform::RigidBody>();
+    if (body) {
+        physics.mass = body->mass();
+        physics.drag = body->drag();
+    }
+    if (auto* air = object.getComponent<AirDrag>()) {
+        physics.airDrag = air->coefficient;
+        physics.airDragExponent = air->exponent;
+    }
+    physics.step = engine.clock().fixedDeltaTime();
+    const auto* world = engine.service<platform::PhysicsWorld>();
+    if (world) physics.gravity = -world->gravity().y;
+
+    // The friction a sliding ball feels: its own times that of the ground under it.
+    float ballFriction = kDefaultFriction;
+    for (platform::Collider* shape : object.getComponents<platform::Collider>()) {
+        if (!shape->isTrigger()) ballFriction = shape->material().friction;
+    }
+    float groundFriction = kDefaultFriction;
+    if (world) {
+        const platform::Ray down{ball.node().position() + platform::Vector3{0, kGroundProbe, 0},
+                                 platform::Vector3::down()};
+        for (const platform::RaycastHit& hit : world->raycastAll(down, 2 * kGroundProbe)) {
+            if (hit.collider && &hit.collider->object() != &object) {
+                groundFriction = hit.collider->material().friction;
+                break;
+            }
+        }
+    }
+    physics.groundFriction = std::min(ballFriction * groundFriction, kMostCombinedFriction);
+    return physics;
+}
+
 void HolePilot::ready(platform::Engine& engine, PointerGestures& gestures, BallControl& ball) {
     SelectShots* panel = alive(SelectShots::instance);
     // Out of shots: the continue offer is on its way.
@@ -168,8 +211,13 @@ void HolePilot::ready(platform::Engine& engine, PointerGestures& gestures, BallC
     if (!plan_) {
         auto now = situation(ball);
         if (!now) return;
-        const float margin = kWaterMargin + 0.1f;
-        plan_ = planner_.plan(*now, HazardMap::ofScene(engine, margin), model_, hand_);
+        model_.setPhysics(physicsOf(engine, ball));
+        HazardMap hazards = HazardMap::ofScene(engine, kWaterMargin);
+        for (const platform::Vector3& wet : wetLandings_) {
+            hazards.addBox(wet.x - kDrainingGround, wet.z - kDrainingGround,
+                           wet.x + kDrainingGround, wet.z + kDrainingGround);
+        }
+        plan_ = planner_.plan(*now, hazards, model_, hand_);
         drags_ = 0;
     }
     if (chooseDistance(engine, gestures, *panel, *plan_->option)) return;
@@ -271,12 +319,15 @@ void HolePilot::watchFlight(platform::Engine& engine, PointerGestures& gestures,
     auto* body = ball.object().getComponent<platform::RigidBody>();
     if (body && !carry_) {
         const float fall = -body->velocity().y;
-        if (previousFall_ > kBounceFall && fall < previousFall_ - kBounceFall)
+        if (previousFall_ > kBounceFall && fall < previousFall_ - kBounceFall) {
             carry_ = along(position);
+            landing_ = position;
+        }
         previousFall_ = fall;
     }
     if (ball.iswater_drowned || ball.drowned_int > drownedAtLaunch_) {
         ++record_.water;
+        wetLandings_.push_back(landing_.value_or(position));
         phase_ = Phase::Drowned;
         phaseStart_ = now;
         return;
@@ -293,9 +344,12 @@ void HolePilot::watchFlight(platform::Engine& engine, PointerGestures& gestures,
         phase_ = Phase::Ready;
         return;
     }
-    if (now - phaseStart_ > kLongestFlight) {
-        // A ball that never settles: restart the hole from the pause window.
+    if (now - phaseStart_ > kLongestFlight && restarts_ < kMostRestarts) {
+        // A ball that never settles: restart the hole from the pause window, and keep later shots
+        // off the ground where it came down.
         if (gestures.tapOnce(engine, "Retry")) {
+            ++restarts_;
+            wetLandings_.push_back(landing_.value_or(position));
             phase_ = Phase::Leaving;
         } else {
             gestures.tapOnce(engine, "Pause");

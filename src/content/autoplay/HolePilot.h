@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "content/autoplay/PointerGestures.h"
 #include "content/autoplay/ScoreCard.h"
@@ -28,10 +29,15 @@ class HolePilot {
   public:
     // Strokes on one hole after which the continue offer is refused and the course abandoned.
     static constexpr int kStrokesBeforeGivingUp = 40;
-    // Seconds of game time a ball may take to come to rest before the hole is restarted.
-    static constexpr float kLongestFlight = 60;
+    // Seconds of game time a ball may take to come to rest before the hole is restarted, and
+    // how often a hole is restarted so at the most (then the ball is waited for).
+    static constexpr float kLongestFlight = 30;
+    static constexpr int kMostRestarts = 3;
     // Seconds of game time from a water entry until the last water reset is surely over.
     static constexpr float kWaterSettling = 4.5f;
+    // Metres around where a shot came down before it ended in the water (or never came to rest)
+    // that later shots of the hole keep clear of: the ground there drains into the water.
+    static constexpr float kDrainingGround = 10;
 
     HolePilot(uint64_t seed, ScoreCard& card);
 
@@ -56,6 +62,9 @@ class HolePilot {
     void dragArrow(platform::Engine& engine, PointerGestures& gestures, float yaw);
     void shoot(platform::Engine& engine, PointerGestures& gestures, BallControl& ball);
     void watchFlight(platform::Engine& engine, PointerGestures& gestures, BallControl& ball);
+    // The ball's mass, drag and air drag, the physics step and gravity, and the friction of the
+    // ground it lies on.
+    static BallPhysics physicsOf(platform::Engine& engine, BallControl& ball);
     // Where the ball lies and what the hole allows; none until the hole's behaviours have started.
     static std::optional<ShotSituation> situation(BallControl& ball);
     void enterOnCard(const BallControl& ball, bool cleared);
@@ -72,6 +81,7 @@ class HolePilot {
     Phase phase_ = Phase::Opening;
     bool holeOpen_ = false;
     HoleRecord record_;
+    int restarts_ = 0;
     bool abandoned_ = false;
 
     std::optional<ShotPlan> plan_;
@@ -85,6 +95,9 @@ class HolePilot {
     platform::Vector3 launchPoint_;
     platform::Vector3 launchLine_;
     std::optional<float> carry_;
+    std::optional<platform::Vector3> landing_;
+    // Where the hole's shots came down before they ended in the water or never came to rest.
+    std::vector<platform::Vector3> wetLandings_;
     float previousFall_ = 0;
 };
 

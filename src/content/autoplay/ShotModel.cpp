@@ -11,18 +11,44 @@ namespace {
 constexpr int kMaximumFlightSteps = 3000;
 // A lofted ball bounces and rolls on by about this share of its carry.
 constexpr float kPriorRollShare = 0.15f;
-// A putted ball slows by about this much on a green (rolling friction and drag), m/s^2.
-constexpr float kPriorPuttDeceleration = 6;
-// Forces this far apart (force units) still tell each other something.
-constexpr float kForceSimilarity = 300;
-// A shot of another lift counts this much of one of the same lift; putts and lofted shots never
-// inform each other.
+// A sliding ball also loses speed to the air and its spin: at least this much, m/s^2.
+constexpr float kLeastPuttDeceleration = 1;
+// Forces whose logarithms lie this far apart still inform each other.
+constexpr float kLogForceWidth = 0.5f;
+// A lofted shot of another lift counts this much of one of the same lift.
 constexpr float kOtherLiftWeight = 0.3f;
-// The prior counts as this many observations.
-constexpr float kPriorWeight = 0.5f;
-// Ratios are held to this range, so one freak shot cannot wreck the table.
-constexpr float kLowestRatio = 0.25f;
-constexpr float kHighestRatio = 4;
+// The fit is drawn towards the kind's mean log ratio with this weight, and its slope towards the
+// prior's shape with this one.
+constexpr float kMeanWeight = 0.3f;
+constexpr float kSlopeStiffness = 1;
+// The mean log ratio counts the prior's own ratio of 1 as this much of an observation.
+constexpr float kPriorWeight = 0.1f;
+// Log ratios are held to this size, so one freak shot cannot wreck the table.
+constexpr float kLargestLogRatio = 4.6f;  // a factor of 100
+
+float logRatio(float measured, float predicted) {
+    const float ratio = std::max(measured, 0.01f) / std::max(predicted, 0.01f);
+    return std::clamp(std::log(ratio), -kLargestLogRatio, kLargestLogRatio);
+}
+
+// Weighted straight-line fit of values against offsets, drawn towards 0 at offset 0 with weight
+// `pull` and towards a flat line with `stiffness`; the fitted value at offset 0.
+struct LineFit {
+    float weight = 0, offset = 0, offsetSquared = 0, value = 0, valueOffset = 0;
+    void add(float w, float d, float v) {
+        weight += w;
+        offset += w * d;
+        offsetSquared += w * d * d;
+        value += w * v;
+        valueOffset += w * v * d;
+    }
+    float atZero(float pull, float stiffness) const {
+        const float a = weight + pull, b = offset, c = offsetSquared + stiffness;
+        const float determinant = a * c - b * b;
+        if (determinant <= 1e-9f) return 0;
+        return (value * c - valueOffset * b) / determinant;
+    }
+};
 
 }  // namespace
 
@@ -30,10 +56,12 @@ ShotPrediction ShotModel::prior(float force, float lift, float rise) const {
     const float speed = force * physics_.step / physics_.mass;
     ShotPrediction prediction;
     if (lift <= 0) {
-        prediction.total = speed * speed / (2 * kPriorPuttDeceleration);
+        const float slowing =
+            std::max(physics_.groundFriction * physics_.gravity, kLeastPuttDeceleration);
+        prediction.total = speed * speed / (2 * slowing);
         return prediction;
     }
-    // Steps the flight the way the physics does: drag, gravity, then the move.
+    // Steps the flight the way the physics does: drag, air drag, gravity, then the move.
     float forward = speed;
     float up = lift * physics_.step / physics_.mass;
     float distance = 0;
@@ -41,7 +69,16 @@ ShotPrediction ShotModel::prior(float force, float lift, float rise) const {
     const float damping = 1 / (1 + physics_.drag * physics_.step);
     for (int i = 0; i < kMaximumFlightSteps; ++i) {
         forward *= damping;
-        up = up * damping - physics_.gravity * physics_.step;
+        up *= damping;
+        const float now = std::sqrt(forward * forward + up * up);
+        if (physics_.airDrag > 0 && now > 0) {
+            const float slowing = std::min(
+                physics_.airDrag * std::pow(now, physics_.airDragExponent) * physics_.step / now,
+                1.0f);
+            forward -= forward * slowing;
+            up -= up * slowing;
+        }
+        up -= physics_.gravity * physics_.step;
         const float nextHeight = height + up * physics_.step;
         const float nextDistance = distance + forward * physics_.step;
         if (up < 0 && nextHeight <= rise) {
@@ -59,31 +96,43 @@ ShotPrediction ShotModel::prior(float force, float lift, float rise) const {
 }
 
 ShotModel::Correction ShotModel::correction(float force, float lift) const {
-    float carryWeight = kPriorWeight;
-    float carrySum = kPriorWeight;
-    float totalWeight = kPriorWeight;
-    float totalSum = kPriorWeight;
+    const float logForce = std::log(std::max(force, 1.0f));
+    // The kind's mean log ratios, drawn a little towards the prior.
+    float count = 0, totalSum = 0, carryCount = 0, carrySum = 0;
     for (const Observation& seen : observations_) {
         if ((seen.lift <= 0) != (lift <= 0)) continue;
-        const float apart = (seen.force - force) / kForceSimilarity;
-        float weight = std::exp(-apart * apart);
-        if (seen.lift != lift) weight *= kOtherLiftWeight;
-        totalWeight += weight;
-        totalSum += weight * seen.totalRatio;
-        if (seen.carryRatio) {
-            carryWeight += weight;
-            carrySum += weight * *seen.carryRatio;
+        const float weight = seen.lift == lift ? 1 : kOtherLiftWeight;
+        count += weight;
+        totalSum += weight * seen.totalLogRatio;
+        if (seen.carryLogRatio) {
+            carryCount += weight;
+            carrySum += weight * *seen.carryLogRatio;
         }
     }
-    return {carrySum / carryWeight, totalSum / totalWeight, totalWeight - kPriorWeight};
+    const float totalMean = totalSum / (count + kPriorWeight);
+    const float carryMean = carrySum / (carryCount + kPriorWeight);
+
+    LineFit total;
+    LineFit carry;
+    for (const Observation& seen : observations_) {
+        if ((seen.lift <= 0) != (lift <= 0)) continue;
+        const float apart = (seen.logForce - logForce) / kLogForceWidth;
+        float weight = std::exp(-apart * apart);
+        if (seen.lift != lift) weight *= kOtherLiftWeight;
+        const float offset = seen.logForce - logForce;
+        total.add(weight, offset, seen.totalLogRatio - totalMean);
+        if (seen.carryLogRatio) carry.add(weight, offset, *seen.carryLogRatio - carryMean);
+    }
+    return {carryMean + carry.atZero(kMeanWeight, kSlopeStiffness),
+            totalMean + total.atZero(kMeanWeight, kSlopeStiffness), total.weight};
 }
 
 ShotPrediction ShotModel::predict(float force, float lift, float rise) const {
     ShotPrediction prediction = prior(force, lift, rise);
     const Correction ratio = correction(force, lift);
-    prediction.carry *= ratio.carry;
+    prediction.carry *= std::exp(ratio.carry);
     // A ball never rests short of where it first came down.
-    prediction.total = std::max(prediction.total * ratio.total, prediction.carry);
+    prediction.total = std::max(prediction.total * std::exp(ratio.total), prediction.carry);
     prediction.spread = 0.05f + 0.25f / std::sqrt(1 + ratio.weight);
     return prediction;
 }
@@ -91,11 +140,9 @@ ShotPrediction ShotModel::predict(float force, float lift, float rise) const {
 void ShotModel::learn(float force, float lift, float rise, std::optional<float> carry,
                       float total) {
     const ShotPrediction expected = prior(force, lift, rise);
-    auto ratio = [](float measured, float predicted) {
-        return std::clamp(measured / std::max(predicted, 0.01f), kLowestRatio, kHighestRatio);
-    };
-    Observation seen{force, lift, std::nullopt, ratio(total, expected.total)};
-    if (carry && lift > 0) seen.carryRatio = ratio(*carry, expected.carry);
+    Observation seen{std::log(std::max(force, 1.0f)), lift, std::nullopt,
+                     logRatio(total, expected.total)};
+    if (carry && lift > 0) seen.carryLogRatio = logRatio(*carry, expected.carry);
     observations_.push_back(seen);
 }
 

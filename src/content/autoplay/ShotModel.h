@@ -1,9 +1,17 @@
-// How far a shot goes, as the autoplay believes: a prior worked out from the ball's physics (its
-// mass and drag, the physics step and gravity: the push gives the ball force x step / mass, then
-// it flies under gravity and drag) corrected by what the shots of this run actually did. Each
-// observation is the ratio of a measured carry and rest distance to the prior's; a prediction
-// takes the mean ratio of the observations with a similar force and lift, weighted by how
-// similar, together with the prior's own ratio of 1. Distances are metres along the ground.
+// How far a shot goes, as the autoplay believes: a prior worked out from the ball's physics,
+// corrected by what the shots of this run actually did.
+//
+// The prior: the push leaves the ball with force x step / mass; a lofted ball then flies under
+// gravity, the rigid body's drag and the air drag (coefficient x speed^exponent) until it comes
+// down, and bounces on by a share of its carry; a putted ball slides to rest against the ground's
+// friction (the product of the ball's and the ground's friction times gravity).
+//
+// The correction: every observation is the logarithm of the ratio of a measured carry and rest
+// distance to the prior's. A prediction fits those log ratios around its force (in the
+// logarithm of the force, weighting nearby forces most) with a straight line, drawn towards the
+// mean of all observations of the kind, so one shot already rescales the whole table and a few
+// shots bend it to the real shape. Putts and lofted shots never inform each other; lofted shots
+// of another lift count less. Distances are metres along the ground.
 #pragma once
 
 #include <optional>
@@ -12,10 +20,13 @@
 namespace content {
 
 struct BallPhysics {
-    float mass = 1;         // kilograms
-    float drag = 0;         // velocity *= 1 / (1 + drag x step) every physics step
-    float step = 0.02f;     // seconds
-    float gravity = 9.81f;  // metres per second squared, downwards
+    float mass = 1;                // kilograms
+    float drag = 0;                // velocity *= 1 / (1 + drag x step) every physics step
+    float airDrag = 0;             // deceleration at 1 m/s, m/s^2
+    float airDragExponent = 2;     // of the speed
+    float step = 0.02f;            // seconds
+    float gravity = 9.81f;         // metres per second squared, downwards
+    float groundFriction = 0.36f;  // the ball's friction times the ground's
 };
 
 struct ShotPrediction {
@@ -27,6 +38,7 @@ struct ShotPrediction {
 class ShotModel {
   public:
     void setPhysics(const BallPhysics& physics) { physics_ = physics; }
+    const BallPhysics& physics() const { return physics_; }
 
     // A shot of `force` forward and `lift` up towards a point `rise` metres above the ball.
     ShotPrediction predict(float force, float lift, float rise) const;
@@ -36,16 +48,16 @@ class ShotModel {
 
   private:
     struct Observation {
-        float force;
+        float logForce;
         float lift;
-        std::optional<float> carryRatio;
-        float totalRatio;
+        std::optional<float> carryLogRatio;
+        float totalLogRatio;
     };
     ShotPrediction prior(float force, float lift, float rise) const;
-    // Weighted mean ratio near (force, lift) and the weight of the evidence behind it.
+    // The fitted log ratio at the force, and the weight of the evidence near it.
     struct Correction {
-        float carry = 1;
-        float total = 1;
+        float carry = 0;
+        float total = 0;
         float weight = 0;
     };
     Correction correction(float force, float lift) const;

@@ -20,6 +20,7 @@ constexpr float kSidewaysShare = 0.04f;
 // Small preferences, in metres of expected miss.
 constexpr float kClubChangeCost = 0.5f;
 constexpr float kDragCost = 0.2f;
+constexpr float kTurnCost = 0.3f;  // per degree
 // A holing putt's cost grows gently with its pace past the cup.
 constexpr float kHolingPaceCost = 0.05f;
 // How often the hand is a little off.
@@ -71,6 +72,8 @@ ShotPlan ShotPlanner::evaluate(const ShotSituation& situation, const ClubOption&
     const platform::Vector3 line = direction(yaw);
     const platform::Vector3 rest = situation.ball + line * prediction.total;
     plan.expectedMiss = groundDistance(rest, situation.flag);
+    plan.expectedTotal = prediction.total;
+    plan.spread = prediction.spread;
 
     // A putt along the flag line that should still be rolling at the cup.
     const platform::Vector3 across = situation.flag - situation.ball;
@@ -91,8 +94,12 @@ void ShotPlanner::measureWetness(const ShotSituation& situation, const HazardMap
 }
 
 float ShotPlanner::cost(const ShotSituation& situation, const ShotPlan& plan) {
-    float value = plan.expectedMiss;
+    // The miss as predicted and the prediction's own uncertainty together, so a shot the model
+    // knows well beats a longer guess; a line off the flag's costs a little per degree.
+    const float doubt = plan.spread * plan.expectedTotal;
+    float value = std::sqrt(plan.expectedMiss * plan.expectedMiss + doubt * doubt);
     if (plan.holing) value = kHolingPaceCost * plan.expectedMiss;
+    value += kTurnCost * std::abs(plan.yaw - situation.flagYaw);
     if (plan.option != situation.chosen) value += kClubChangeCost;
     if (plan.drag) value += kDragCost;
     return value;

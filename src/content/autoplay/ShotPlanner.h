@@ -1,9 +1,10 @@
 // Chooses the next shot from where the ball lies: the line (the flag line as the ball faces it,
 // or a yaw inside the aim band that a drag of the arrow reaches), the carry distance on the club
 // panel and the forward force, which the shot button gives after a number of held frames. Every
-// reachable shot is scored by how near the flag it should come to rest; a putt that should roll
-// over the cup scores best; a shot that may come down or roll into water is taken only when every
-// shot may. A little seeded noise then moves the line or the force by one step, as a person's
+// reachable shot is scored by how near the flag it should come to rest, counting the prediction's
+// uncertainty and a little for each degree off the flag line; a putt that should roll over the
+// cup scores best; a shot that may come down or roll into water is taken only when every shot
+// may. A little seeded noise then moves the line or the force by one step, as a person's
 // hand would, when that stays dry.
 #pragma once
 
@@ -32,9 +33,11 @@ struct ShotPlan {
     float force = 0;  // the forward force wanted at the release
     float yaw = 0;    // degrees
     bool drag = false;
-    bool holing = false;     // a putt that should roll over the cup
-    float expectedMiss = 0;  // metres from the flag at rest, as predicted
-    float wetShare = 0;      // of the landing and rolling stretch; 0 unless nothing is dry
+    bool holing = false;      // a putt that should roll over the cup
+    float expectedMiss = 0;   // metres from the flag at rest, as predicted
+    float expectedTotal = 0;  // metres the ball should travel
+    float spread = 0;         // relative uncertainty of that
+    float wetShare = 0;       // of the landing and rolling stretch; 0 unless nothing is dry
 };
 
 class ShotPlanner {
