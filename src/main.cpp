@@ -1,7 +1,9 @@
 // The `fairway` executable: reads the command line, builds the engine with its services and the
 // game's scenes, and hands the frames to a host.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -14,14 +16,16 @@
 #include "platform/core/Log.h"
 #include "platform/host/FrameLoop.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/host/OpenGLWindow.h"
 #include "platform/host/Options.h"
 #include "platform/host/Script.h"
+#include "platform/host/WindowHost.h"
+#include "platform/render/OpenGLRenderBackend.h"
+#include "platform/render/Renderer.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/ui/EventSystem.h"
 
 namespace {
-
-constexpr long long kDemoFrames = 300;
 
 int usageError(const std::string& message) {
     std::fprintf(stderr, "fairway: %s\n", message.c_str());
@@ -46,6 +50,14 @@ bool openLog(const platform::Options& options) {
     bool opened = false;
     log.addFileSink(path, &opened);
     return opened || options.logPath.empty();
+}
+
+bool takesScreenshots(const std::optional<platform::Script>& script) {
+    return script &&
+           std::any_of(script->commands.begin(), script->commands.end(),
+                       [](const platform::ScriptCommand& command) {
+                           return command.kind == platform::ScriptCommand::Kind::Screenshot;
+                       });
 }
 
 // Prints the autoplay's score card on standard output; false (with the reason on standard
@@ -79,12 +91,27 @@ int main(int argc, char** argv) {
         script = std::move(loaded.script);
     }
 
-    bool demo = false;
+    // The window (or, for a headless run that takes screenshots, a hidden one on SDL's offscreen
+    // driver) comes first: without a display there is nothing else to set up.
+    std::unique_ptr<platform::WindowHost> window;
+    std::unique_ptr<platform::OpenGLWindow> offscreen;
+    std::string reason;
     if (!options.headless) {
-        // The window host comes later; until then the first command shows a short headless demo.
-        demo = true;
-        options.headless = true;
-        if (!options.frames && !script) options.frames = kDemoFrames;
+        window = platform::WindowHost::open({}, &reason);
+        if (!window) {
+            return usageError(reason + "; run fairway --headless to play without a window");
+        }
+    } else if (!options.screenshotPath.empty() || takesScreenshots(script)) {
+        platform::OpenGLWindowSettings hidden;
+        hidden.visible = false;
+        hidden.resizable = false;
+        hidden.offscreen = true;
+        offscreen = platform::OpenGLWindow::open(hidden, &reason);
+        if (!offscreen) {
+            std::fprintf(stderr, "fairway: screenshots need an OpenGL context: %s\n",
+                         reason.c_str());
+            return 1;
+        }
     }
     if (!openLog(options)) return usageError("cannot open the log file " + options.logPath);
 
@@ -112,21 +139,38 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The frames' pixels: the window's renderer, or an offscreen one for headless screenshots.
+    std::function<std::string(const std::string&)> saveFrame;
+    if (window) {
+        if (!window->attach(*engine, &reason)) {
+            std::fprintf(stderr, "fairway: %s\n", reason.c_str());
+            return 1;
+        }
+        saveFrame = [&window](const std::string& path) { return window->saveScreenshot(path); };
+    } else if (offscreen) {
+        platform::OpenGLRenderSettings drawing;
+        drawing.presentToWindow = false;
+        auto renderer = platform::OpenGLRenderBackend::create(drawing, &reason);
+        if (!renderer) {
+            std::fprintf(stderr, "fairway: %s\n", reason.c_str());
+            return 1;
+        }
+        const platform::OpenGLRenderBackend* drawn = renderer.get();
+        engine->ensureService<platform::Renderer>().setBackend(std::move(renderer));
+        saveFrame = [drawn](const std::string& path) { return drawn->saveLastFrame(path); };
+    }
+
     engine->scenes().setBuildList(content::buildList());
     std::string firstScene =
         options.scene.empty() ? engine->scenes().buildList().front().name : options.scene;
     if (engine->scenes().indexOf(firstScene) < 0) return usageError("unknown scene " + firstScene);
-    if (demo) {
-        platform::log(
-            "Fairway: the window host is not built yet; running a short headless demo of " +
-            std::to_string(options.frames.value_or(0)) + " frames (see --help)");
-    }
     // The loop (and the script's view of the log) exists before the first scene is built, so
     // that `until` and `expect` see the lines written at its creation.
     platform::FrameLoop loop(*engine, std::move(script), options.frames);
     loop.setControlLocator([&engine](const std::string& name) {
         return engine->ensureService<platform::EventSystem>().locateControl(name);
     });
+    if (saveFrame) loop.setScreenshotWriter(saveFrame);
     // --autoplay: a player program feeds the input instead of a script, until the course ends.
     std::optional<content::Autoplay> autoplay;
     if (options.autoplay) {
@@ -139,13 +183,21 @@ int main(int argc, char** argv) {
         });
     }
     engine->scenes().loadSceneNow(firstScene);
-    int status = platform::runHeadless(loop, options.frameSeconds);
+    int status = window ? window->run(loop) : platform::runHeadless(loop, options.frameSeconds);
     if (status != 0) std::fprintf(stderr, "fairway: %s\n", loop.failure().c_str());
     if (autoplay && !finishAutoplay(*autoplay) && status == 0) status = 1;
+    if (!options.screenshotPath.empty() && saveFrame) {
+        const std::string problem = saveFrame(options.screenshotPath);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "fairway: screenshot %s: %s\n", options.screenshotPath.c_str(),
+                         problem.c_str());
+            if (status == 0) status = 1;
+        }
+    }
     engine->quit();
-    if (demo)
-        platform::log("Fairway: demo finished after " + std::to_string(loop.framesRun()) +
-                      " frames");
+    // The renderer's graphics objects go before the context they live in.
     engine.reset();
+    window.reset();
+    offscreen.reset();
     return status;
 }

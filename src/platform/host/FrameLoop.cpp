@@ -14,6 +14,10 @@ void FrameLoop::setControlLocator(ScriptRunner::ControlLocator locator) {
     if (script_) script_->setControlLocator(std::move(locator));
 }
 
+void FrameLoop::setScreenshotWriter(ScriptRunner::ScreenshotWriter writer) {
+    if (script_) script_->setScreenshotWriter(std::move(writer));
+}
+
 bool FrameLoop::frame(float seconds) {
     if (over_) return false;
     if (engine_.quitRequested() || (maxFrames_ && framesRun_ >= *maxFrames_)) {

@@ -18,6 +18,8 @@ class FrameLoop {
     FrameLoop(Engine& engine, std::optional<Script> script, std::optional<long long> maxFrames);
 
     void setControlLocator(ScriptRunner::ControlLocator locator);
+    // Where the script's `screenshot` command writes from (none: the command fails the run).
+    void setScreenshotWriter(ScriptRunner::ScreenshotWriter writer);
     // Called before each frame, after the script, to feed that frame's input: a player program
     // (the autoplay) in place of a script. Returning false ends the run before that frame.
     void setInputDriver(std::function<bool()> driver) { driver_ = std::move(driver); }

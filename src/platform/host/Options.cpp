@@ -18,8 +18,7 @@ bool parseNumber(const std::string& text, Number& out) {
 std::string usageText() {
     return R"(usage: fairway [--headless] [options]
 
-  fairway                      play in a window (the window host is not built yet: a short
-                               headless demo runs instead)
+  fairway                      play in a window (F11 for fullscreen); with no display, say so
   fairway --headless           run with no window and no sound device
 
 options:
@@ -28,13 +27,15 @@ options:
   --dt SECONDS                 frame length in headless mode (default 1/60)
   --scene NAME                 start in this scene instead of the logo scene
   --prefs FILE                 preferences store (default: $XDG_DATA_HOME/fairway/prefs.json)
-  --log FILE|-                 log lines (headless default: standard output)
+  --log FILE|-                 log lines (headless default: standard output; window: fairway.log
+                               beside the store)
   --trace FILE|-               engine events, one a line: F<frame> <event>
   --seed N                     seed of all random draws (default: 1)
   --ads test|none              simulated ad networks fill with test adverts (default) or never fill
   --autoplay [--course 1|2] [--golfer 0|1] [--weather sunny|rainy|cloudy]
                                play a whole course and print a score card (not built yet)
-  --screenshot FILE            write the last drawn frame as a PNG (window mode; not built yet)
+  --screenshot FILE            when the run ends, write the last drawn frame as a PNG (headless
+                               runs draw offscreen for it)
   --help                       this text
 
 exit status: 0 success, 1 a script check failed, 2 bad usage

@@ -162,6 +162,10 @@ ParsedScript parseScript(const std::string& text, const std::string& path) {
             size_t keyEnd = rest[0] == '"' ? rest.find('"', 1) : rest.find_first_of(" \t");
             size_t valueStart = keyEnd == std::string::npos ? rest.size() : keyEnd + 1;
             command.value = unquote(trim(rest.substr(valueStart)));
+        } else if (verb == "screenshot") {
+            command.kind = ScriptCommand::Kind::Screenshot;
+            command.name = unquote(rest);
+            if (command.name.empty()) return fail("screenshot needs a file to write");
         } else if (verb == "quit") {
             if (!needWords(0)) return fail("quit takes nothing");
             command.kind = ScriptCommand::Kind::Quit;

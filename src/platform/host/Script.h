@@ -2,7 +2,7 @@
 //
 //   frames N | seconds S | tap NAME | press NAME | release | hold NAME N | drag NAME DX DY N
 //   key KEY | keydown KEY | keyup KEY | axis NAME V N | until TEXT [MAX] | expect TEXT
-//   prefs KEY VALUE | quit
+//   prefs KEY VALUE | screenshot FILE | quit
 //
 // TEXT is the rest of the line. For `until`, a last word that is a whole number is MAX; put TEXT
 // in double quotes to match a line that itself ends in a number. Axis names have a space
@@ -33,11 +33,12 @@ struct ScriptCommand {
         Until,
         Expect,
         Prefs,
+        Screenshot,
         Quit
     };
     Kind kind = Kind::Quit;
     int line = 0;
-    std::string name;   // control, axis, text or store key
+    std::string name;   // control, axis, text, store key or screenshot file
     std::string value;  // store value
     Key key = Key::Space;
     long long count = 0;  // frames

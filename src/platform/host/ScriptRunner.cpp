@@ -133,6 +133,16 @@ ScriptRunner::Status ScriptRunner::beforeFrame() {
                 }
                 break;
             }
+            case Kind::Screenshot: {
+                if (!screenshotWriter_)
+                    return fail(command,
+                                "screenshots need a renderer (the window host, or an "
+                                "OpenGL context for headless runs)");
+                const std::string problem = screenshotWriter_(command.name);
+                if (!problem.empty())
+                    return fail(command, "screenshot " + command.name + ": " + problem);
+                break;
+            }
             case Kind::Quit:
                 index_ = script_.commands.size();
                 engine_.quit();

@@ -19,11 +19,15 @@ class ScriptRunner {
   public:
     // The reference-screen point at which a press reaches the named control, if it can.
     using ControlLocator = std::function<std::optional<Vector2>(const std::string& name)>;
+    // Writes the last drawn frame as a PNG file; empty on success, otherwise the reason.
+    using ScreenshotWriter = std::function<std::string(const std::string& path)>;
     enum class Status { Running, Finished, Failed };
 
     ScriptRunner(Script script, Engine& engine);
 
     void setControlLocator(ControlLocator locator) { locator_ = std::move(locator); }
+    // Without a writer, `screenshot` fails the run.
+    void setScreenshotWriter(ScreenshotWriter writer) { screenshotWriter_ = std::move(writer); }
     // Applies the input of the coming frame. Finished or Failed means no frame should run.
     Status beforeFrame();
     // "FILE:LINE: reason" after a failure.
@@ -42,6 +46,7 @@ class ScriptRunner {
     Script script_;
     Engine& engine_;
     ControlLocator locator_;
+    ScreenshotWriter screenshotWriter_;
     LogCapture log_;
     size_t logPosition_ = 0;
     size_t index_ = 0;

@@ -64,6 +64,8 @@ TEST(ScriptParserTest, ReadsEveryCommand) {
         {"expect golf1 True", Kind::Expect, "golf1 True", 0, 0},
         {"expect \"Scrollbar0.9\"", Kind::Expect, "Scrollbar0.9", 0, 0},
         {"prefs HelpWindow 1", Kind::Prefs, "HelpWindow", 0, 0},
+        {"screenshot docs/title menu.png", Kind::Screenshot, "docs/title menu.png", 0, 0},
+        {"screenshot \"hole 1.png\"", Kind::Screenshot, "hole 1.png", 0, 0},
         {"quit", Kind::Quit, "", 0, 0},
         {"  \tframes 2  \r", Kind::Frames, "", 2, 0},
     };
@@ -140,6 +142,7 @@ TEST(ScriptParserTest, AnErrorNamesTheFileAndLine) {
         {"expect", "play.script:1: expect needs a log line"},
         {"prefs HelpWindow", "play.script:1: prefs takes a key and a value"},
         {"quit now", "play.script:1: quit takes nothing"},
+        {"screenshot", "play.script:1: screenshot needs a file to write"},
     };
     for (const ErrorCase& c : cases)
         EXPECT_EQ(parseScript(c.text, kPath).error, c.error) << c.text;
@@ -358,6 +361,35 @@ TEST_F(ScriptRunTest, QuitEndsTheRunAtOnce) {
     EXPECT_EQ(framesRun, 2);
     EXPECT_TRUE(engine.quitRequested());
     EXPECT_EQ(trace, (Lines{"F2 quit"}));
+}
+
+TEST_F(ScriptRunTest, ScreenshotsGoToTheWriterBetweenFramesAndItsFailureEndsTheRun) {
+    std::vector<std::pair<std::string, long long>> written;
+    std::string problem;
+    auto writer = [&](const std::string& path) {
+        written.emplace_back(path, static_cast<long long>(engine.frameCount()));
+        return problem;
+    };
+    const std::string script = "frames 2\nscreenshot a.png\nframes 1\nscreenshot b.png\n";
+    ParsedScript parsed = parseScript(script, kPath);
+    FrameLoop loop(engine, parsed.script, std::nullopt);
+    loop.setScreenshotWriter(writer);
+    EXPECT_EQ(runHeadless(loop, 1.0f / 60), 0);
+    using Shots = std::vector<std::pair<std::string, long long>>;
+    EXPECT_EQ(written, (Shots{{"a.png", 2}, {"b.png", 3}})) << "no frame of its own";
+    EXPECT_EQ(loop.framesRun(), 3);
+
+    problem = "cannot write b.png";
+    FrameLoop failing(engine, parseScript("screenshot b.png\nframes 5", kPath).script,
+                      std::nullopt);
+    failing.setScreenshotWriter(writer);
+    EXPECT_EQ(runHeadless(failing, 1.0f / 60), 1);
+    EXPECT_EQ(failing.failure(), "play.script:1: screenshot b.png: cannot write b.png");
+
+    EXPECT_EQ(run("screenshot c.png"), 1) << "a run with nothing to draw with";
+    EXPECT_EQ(failure,
+              "play.script:1: screenshots need a renderer (the window host, or an OpenGL "
+              "context for headless runs)");
 }
 
 TEST_F(ScriptRunTest, TheFrameLimitAndAGameQuitAlsoEndTheRun) {

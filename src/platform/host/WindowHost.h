@@ -1,0 +1,65 @@
+// The window host: plays the game in an SDL2 window (1280 x 720 by default, resizable, F11 for
+// fullscreen) with the OpenGL renderer and OpenAL sound, driving the frame loop with real time.
+//
+// Each displayed frame: the window's events become this frame's input (the mouse, or a touch, is
+// the pointer, in screen pixels from the bottom left; keys become the engine's keys, with Escape
+// and the Android back key as Escape); a resize sets the screen's size; then the loop runs one
+// frame of the real time since the last, which draws; then the frame is shown. Vertical sync and
+// a frame cap (60 frames a second by default) keep it from running faster than the display needs.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/host/OpenGLWindow.h"
+#include "platform/render/OpenGLRenderBackend.h"
+
+namespace platform {
+
+class Engine;
+class FrameLoop;
+
+struct WindowHostSettings {
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+    // Frames a second at most; 0 for no cap beyond the vertical sync.
+    int frameCap = 60;
+};
+
+class WindowHost {
+  public:
+    // Opens the window; null with a one-line reason when there is no display.
+    static std::unique_ptr<WindowHost> open(const WindowHostSettings& settings, std::string* error);
+    ~WindowHost();
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+
+    // Gives the engine the OpenGL renderer and the OpenAL sound (the none backend, and one log
+    // line, when there is no sound device). False, with the reason, when the renderer cannot
+    // start on this window's context.
+    bool attach(Engine& engine, std::string* error);
+    // Runs frames until the loop ends or the window is closed; returns the loop's exit status.
+    int run(FrameLoop& loop);
+    // Writes the last drawn frame as a PNG: empty on success, otherwise the reason.
+    std::string saveScreenshot(const std::string& path) const;
+
+  private:
+    WindowHost(const WindowHostSettings& settings, std::unique_ptr<OpenGLWindow> window);
+    // Feeds the window's pending events to the engine's input; false once the window closed.
+    bool pumpEvents();
+    void updateScreenSize();
+
+    WindowHostSettings settings_;
+    std::unique_ptr<OpenGLWindow> window_;
+    Engine* engine_ = nullptr;
+    OpenGLRenderBackend* renderer_ = nullptr;
+    // The touch that acts as the pointer (the first finger down), and a release held over to the
+    // next frame when the press came in the same frame, so that no tap is lost.
+    long long pointerFinger_ = -1;
+    bool pointerPressedThisFrame_ = false;
+    bool releaseDeferred_ = false;
+};
+
+}  // namespace platform
