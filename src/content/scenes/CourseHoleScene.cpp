@@ -15,6 +15,7 @@
 #include "menus/RainScript.h"
 #include "menus/WeatherSelection.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 
 namespace content {
 
@@ -72,6 +73,14 @@ std::vector<platform::Template> courseTemplates(int course) {
 }
 
 void buildCourseHoleScene(platform::Engine& engine, int course) {
+    // A low afternoon sun from behind the tee's left, casting the shadows that give the ground its
+    // shape.
+    auto& sun = engine.createObject("Sun");
+    sun.node().setEulerAngles({50, 35, 0});
+    auto& light = sun.addComponent<platform::Light>();
+    light.setIntensity(1.1f);
+    light.setShadows(platform::LightShadows::Soft);
+
     auto& rain = buildRainEffect(engine);
     std::weak_ptr<RainScript> rainScript = rain.getComponent<RainScript>()->sharedAs<RainScript>();
     // Builds the stored hole as soon as the scene's objects exist, before anything starts.
