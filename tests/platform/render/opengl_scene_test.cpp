@@ -27,7 +27,10 @@ TEST_F(OpenGLSceneTest, ASceneIsDrawnLitAndTheSunsShadowFallsWhereItShould) {
     camera.setClearMode(CameraClear::SolidColor);
     camera.setBackgroundColor(Color::black());
     const Color grass{0.3f, 0.7f, 0.3f, 1};
-    addBox("Ground", {0, -0.05f, 0}, {40, 0.1f, 40}, grass);
+    // The ground's normals are left for the renderer to work out from its triangles.
+    auto ground = std::make_shared<Mesh>(*boxMesh({40, 0.1f, 40}));
+    ground->normals.clear();
+    addBox("Ground", {0, -0.05f, 0}, {40, 0.1f, 40}, grass).setMesh(ground);
     addBox("Slab", {0, 3, 0}, {3, 0.2f, 3}, {0.8f, 0.2f, 0.2f, 1});
     Light& sun = addSun(engine(), {90, 0, 0}, LightShadows::Hard);
     ASSERT_EQ(sun.node().forward(), Vector3::down()) << "the sun shines straight down";

@@ -28,8 +28,10 @@ std::vector<Vector3> computeNormals(const Mesh& mesh) {
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
         if (a >= normals.size() || b >= normals.size() || c >= normals.size()) continue;
-        const Vector3 face = Vector3::cross(mesh.vertices[b] - mesh.vertices[a],
-                                            mesh.vertices[c] - mesh.vertices[a]);
+        // In this left-handed world a triangle counter-clockwise seen from the front has its
+        // front along (c - a) x (b - a); the length is twice the area, which weights the sum.
+        const Vector3 face = Vector3::cross(mesh.vertices[c] - mesh.vertices[a],
+                                            mesh.vertices[b] - mesh.vertices[a]);
         normals[a] += face;
         normals[b] += face;
         normals[c] += face;
