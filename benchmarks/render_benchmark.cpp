@@ -63,7 +63,7 @@ MeshHandle ground(float side, int cells) {
         for (uint32_t x = 0; x < static_cast<uint32_t>(cells); ++x) {
             const uint32_t a = z * row + x, b = a + 1, c = a + row, d = c + 1;
             // Counter-clockwise seen from above.
-            mesh->indices.insert(mesh->indices.end(), {a, c, b, b, c, d});
+            mesh->indices.insert(mesh->indices.end(), {a, b, c, b, d, c});
         }
     }
     return mesh;
@@ -76,8 +76,9 @@ MeshHandle box(Vector3 size) {
     for (int i = 0; i < 8; ++i)
         mesh->vertices.push_back(
             {(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z});
-    mesh->indices = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
-                     2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
+    // Counter-clockwise seen from outside, two triangles a face: -z, +z, -y, +y, -x, +x.
+    mesh->indices = {0, 1, 2, 1, 3, 2, 4, 6, 5, 5, 6, 7, 0, 4, 1, 1, 4, 5,
+                     2, 3, 6, 3, 7, 6, 0, 2, 4, 2, 6, 4, 1, 5, 3, 3, 5, 7};
     return mesh;
 }
 
