@@ -7,6 +7,7 @@
 #include "audio/Sound.h"
 #include "content/assets/Skies.h"
 #include "content/assets/SpriteLibrary.h"
+#include "content/courses/Courses.h"
 #include "content/hole/HoleScene.h"
 #include "content/scenes/RainEffect.h"
 #include "content/scenes/SceneSounds.h"
@@ -58,18 +59,7 @@ platform::Template courseHole(platform::Template hole, std::weak_ptr<RainScript>
 }  // namespace
 
 std::vector<platform::Template> courseTemplates(int course) {
-    // Every hole is the flat practice hole until the courses' own layouts are in place.
-    std::vector<platform::Template> templates;
-    for (int hole = 0; hole < kHolesPerCourse; ++hole) {
-        const std::string name =
-            "Course" + std::to_string(course) + "Hole" + std::to_string(hole + 1);
-        templates.push_back({name, [name](platform::Engine& engine) -> platform::SceneObject& {
-                                 auto& root = engine.createObject(name);
-                                 buildHoleScene(engine, flatPracticeHole());
-                                 return root;
-                             }});
-    }
-    return templates;
+    return courseHoleTemplates(course);
 }
 
 void buildCourseHoleScene(platform::Engine& engine, int course) {
