@@ -210,7 +210,7 @@ TEST(ShotModel, LearnsFromShotsOfASimilarKindOnly) {
     const auto before = model.predict(800, 600, 0);
     const auto puttBefore = model.predict(400, 0, 0);
     for (int i = 0; i < 6; ++i)
-        model.learn(800, 600, 0, before.carry * 2, before.total * 2);
+        model.learn(800, 600, 0, 0, before.carry * 2, before.total * 2);
     const auto after = model.predict(800, 600, 0);
     EXPECT_NEAR(after.total / before.total, 2, 0.2);
     EXPECT_NEAR(after.carry / before.carry, 2, 0.2);
@@ -219,7 +219,7 @@ TEST(ShotModel, LearnsFromShotsOfASimilarKindOnly) {
 
     // A ground far stickier than the prior thinks: one putt rescales every putt at once.
     const float fullPutt = model.predict(1200, 0, 0).total;
-    model.learn(1200, 0, 0, std::nullopt, fullPutt / 40);
+    model.learn(1200, 0, 0, 0, std::nullopt, fullPutt / 40);
     EXPECT_GT(model.predict(1200, 0, 0).total, fullPutt / 50);
     EXPECT_LT(model.predict(1200, 0, 0).total, fullPutt / 30);
     EXPECT_GT(model.predict(400, 0, 0).total, puttBefore.total / 60);

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/math/MathUtil.h"
+#include "platform/core/math/Ray.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace content {
 
@@ -11,11 +14,14 @@ namespace {
 
 // Metres between the sampled points of a stretch.
 constexpr float kSampleSpacing = 0.5f;
+// The ground is looked for from this high above the world's origin, metres, down to as far below.
+constexpr float kProbeHeight = 500;
 
 }  // namespace
 
 HazardMap HazardMap::ofScene(const platform::Engine& engine, float margin) {
     HazardMap map;
+    map.world_ = engine.service<platform::PhysicsWorld>();
     for (platform::SceneObject* water : engine.findAllWithTag("water")) {
         for (platform::Collider* volume : water->getComponents<platform::Collider>()) {
             if (!volume->enabled()) continue;
@@ -30,6 +36,14 @@ HazardMap HazardMap::ofScene(const platform::Engine& engine, float margin) {
 
 void HazardMap::addBox(float minimumX, float minimumZ, float maximumX, float maximumZ) {
     boxes_.push_back({minimumX, minimumZ, maximumX, maximumZ});
+}
+
+bool HazardMap::steep(float x, float z) const {
+    if (!world_) return false;
+    const platform::Ray down{{x, kProbeHeight, z}, platform::Vector3::down()};
+    const auto hit = world_->raycast(down, 2 * kProbeHeight);
+    if (!hit) return false;
+    return hit->normal.y < std::cos(kSteepestRest * platform::degToRad);
 }
 
 bool HazardMap::wet(float x, float z) const {

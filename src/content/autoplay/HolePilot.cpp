@@ -55,6 +55,12 @@ int numberIn(const platform::Ref<platform::Text>& text) {
     return value;
 }
 
+// Signed degrees from one yaw to another, -180 to 180.
+float turnedBy(float yaw, float from) {
+    float turn = std::fmod(yaw - from + 540.0f, 360.0f) - 180.0f;
+    return turn;
+}
+
 platform::Vector3 flat(const platform::Vector3& v) {
     return platform::Vector3{v.x, 0, v.z}.normalized();
 }
@@ -77,6 +83,7 @@ void HolePilot::decide(platform::Engine& engine, PointerGestures& gestures, Ball
         if (!holeOpen_) {
             record_ = HoleRecord{};
             wetLandings_.clear();
+            lostShots_.clear();
             restarts_ = 0;
         }
         holeOpen_ = true;
@@ -212,12 +219,14 @@ void HolePilot::ready(platform::Engine& engine, PointerGestures& gestures, BallC
         auto now = situation(ball);
         if (!now) return;
         model_.setPhysics(physicsOf(engine, ball));
+        now->lost = lostShots_;
         HazardMap hazards = HazardMap::ofScene(engine, kWaterMargin);
         for (const platform::Vector3& wet : wetLandings_) {
             hazards.addBox(wet.x - kDrainingGround, wet.z - kDrainingGround,
                            wet.x + kDrainingGround, wet.z + kDrainingGround);
         }
         plan_ = planner_.plan(*now, hazards, model_, hand_);
+        planPitch_ = ShotPlanner::pitchTowards(*now);
         drags_ = 0;
     }
     if (chooseDistance(engine, gestures, *panel, *plan_->option)) return;
@@ -293,6 +302,7 @@ void HolePilot::dragArrow(platform::Engine& engine, PointerGestures& gestures, f
 
 void HolePilot::shoot(platform::Engine& engine, PointerGestures& gestures, BallControl& ball) {
     flown_ = *plan_;
+    flownPitch_ = planPitch_;
     plan_.reset();
     shotsAtPress_ = ball.int_Shot;
     const int frames = ShotPlanner::heldFrames(ball.zforce, flown_.force);
@@ -327,20 +337,24 @@ void HolePilot::watchFlight(platform::Engine& engine, PointerGestures& gestures,
     }
     if (ball.iswater_drowned || ball.drowned_int > drownedAtLaunch_) {
         ++record_.water;
-        wetLandings_.push_back(landing_.value_or(position));
+        loseShot(position);
         phase_ = Phase::Drowned;
         phaseStart_ = now;
         return;
     }
     const bool resting = body && body->angularVelocity().x == 0.0f;
     if (ball.isground && !ball.isarrowactive && resting) {
-        platform::log("autoplay: carried " +
-                      (carry_ ? platform::toText(std::round(*carry_ * 10) / 10) + " m"
-                              : std::string("nothing")) +
-                      ", rested " + platform::toText(std::round(along(position) * 10) / 10) +
-                      " m along the line");
-        model_.learn(flown_.force, flown_.option->lift, position.y - launchPoint_.y, carry_,
-                     along(position));
+        platform::log(
+            "autoplay: carried " +
+            (carry_ ? platform::toText(std::round(*carry_ * 10) / 10) + " m"
+                    : std::string("nothing")) +
+            ", rested " + platform::toText(std::round(along(position) * 10) / 10) +
+            " m along the line, launched " +
+            platform::toText(
+                std::round(turnedBy(ShotPlanner::yawOf(launchLine_), flown_.yaw) * 10) / 10) +
+            " degrees off it");
+        model_.learn(flown_.force, flown_.option->lift, position.y - launchPoint_.y, flownPitch_,
+                     carry_, along(position));
         phase_ = Phase::Ready;
         return;
     }
@@ -349,12 +363,25 @@ void HolePilot::watchFlight(platform::Engine& engine, PointerGestures& gestures,
         // off the ground where it came down.
         if (gestures.tapOnce(engine, "Retry")) {
             ++restarts_;
-            wetLandings_.push_back(landing_.value_or(position));
+            loseShot(position);
             phase_ = Phase::Leaving;
         } else {
             gestures.tapOnce(engine, "Pause");
         }
     }
+}
+
+void HolePilot::loseShot(const platform::Vector3& position) {
+    wetLandings_.push_back(landing_.value_or(position));
+    // A shot lost from where an earlier one rested: that ground may have turned the ball as it
+    // woke.
+    if (record_.strokes > 1 && !lostShots_.empty() &&
+        platform::Vector3::distance(lostShots_.back().from, launchPoint_) < kDrainingGround)
+        wetLandings_.push_back(launchPoint_);
+    lostShots_.push_back({.from = launchPoint_,
+                          .yaw = flown_.yaw,
+                          .force = flown_.force,
+                          .lift = flown_.option->lift});
 }
 
 void HolePilot::enterOnCard(const BallControl& ball, bool cleared) {

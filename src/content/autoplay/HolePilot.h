@@ -67,6 +67,8 @@ class HolePilot {
     static BallPhysics physicsOf(platform::Engine& engine, BallControl& ball);
     // Where the ball lies and what the hole allows; none until the hole's behaviours have started.
     static std::optional<ShotSituation> situation(BallControl& ball);
+    // Keeps the ground where the shot in the air came down, and the shot, off later plans.
+    void loseShot(const platform::Vector3& position);
     void enterOnCard(const BallControl& ball, bool cleared);
     static void tapIfVisible(platform::Engine& engine, PointerGestures& gestures,
                              const char* control);
@@ -85,19 +87,23 @@ class HolePilot {
     bool abandoned_ = false;
 
     std::optional<ShotPlan> plan_;
+    float planPitch_ = 0;  // degrees: the ball's forward axis above level for the plan
     int drags_ = 0;
     double phaseStart_ = 0;  // game time the phase began
 
     // The shot in the air.
     ShotPlan flown_;
+    float flownPitch_ = 0;
     int shotsAtPress_ = 0;
     int drownedAtLaunch_ = 0;
     platform::Vector3 launchPoint_;
     platform::Vector3 launchLine_;
     std::optional<float> carry_;
     std::optional<platform::Vector3> landing_;
-    // Where the hole's shots came down before they ended in the water or never came to rest.
+    // Where the hole's shots came down before they ended in the water or never came to rest, and
+    // those shots.
     std::vector<platform::Vector3> wetLandings_;
+    std::vector<LostShot> lostShots_;
     float previousFall_ = 0;
 };
 

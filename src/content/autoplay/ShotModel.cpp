@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/math/MathUtil.h"
+
 namespace content {
 
 namespace {
@@ -23,6 +25,8 @@ constexpr float kMeanWeight = 0.3f;
 constexpr float kSlopeStiffness = 1;
 // The mean log ratio counts the prior's own ratio of 1 as this much of an observation.
 constexpr float kPriorWeight = 0.1f;
+// The scatter of past shots widens a prediction's spread by at most this much.
+constexpr float kWidestScatter = 0.5f;
 // Log ratios are held to this size, so one freak shot cannot wreck the table.
 constexpr float kLargestLogRatio = 4.6f;  // a factor of 100
 
@@ -52,18 +56,20 @@ struct LineFit {
 
 }  // namespace
 
-ShotPrediction ShotModel::prior(float force, float lift, float rise) const {
-    const float speed = force * physics_.step / physics_.mass;
+ShotPrediction ShotModel::prior(float force, float lift, float rise, float pitch) const {
+    const float perForce = physics_.step / physics_.mass;
+    const float tilt = pitch * platform::degToRad;
     ShotPrediction prediction;
     if (lift <= 0) {
+        const float speed = force * std::cos(tilt) * perForce;
         const float slowing =
             std::max(physics_.groundFriction * physics_.gravity, kLeastPuttDeceleration);
         prediction.total = speed * speed / (2 * slowing);
         return prediction;
     }
     // Steps the flight the way the physics does: drag, air drag, gravity, then the move.
-    float forward = speed;
-    float up = lift * physics_.step / physics_.mass;
+    float forward = (force * std::cos(tilt) - lift * std::sin(tilt)) * perForce;
+    float up = (force * std::sin(tilt) + lift * std::cos(tilt)) * perForce;
     float distance = 0;
     float height = 0;
     const float damping = 1 / (1 + physics_.drag * physics_.step);
@@ -123,23 +129,37 @@ ShotModel::Correction ShotModel::correction(float force, float lift) const {
         total.add(weight, offset, seen.totalLogRatio - totalMean);
         if (seen.carryLogRatio) carry.add(weight, offset, *seen.carryLogRatio - carryMean);
     }
-    return {carryMean + carry.atZero(kMeanWeight, kSlopeStiffness),
-            totalMean + total.atZero(kMeanWeight, kSlopeStiffness), total.weight};
+    const float fitted = total.atZero(kMeanWeight, kSlopeStiffness);
+    // How far the shots near this force strayed from the fit: a kind of shot that the ground
+    // makes erratic keeps a wide spread however often it is seen.
+    float strayed = 0;
+    for (const Observation& seen : observations_) {
+        if ((seen.lift <= 0) != (lift <= 0)) continue;
+        const float apart = (seen.logForce - logForce) / kLogForceWidth;
+        float weight = std::exp(-apart * apart);
+        if (seen.lift != lift) weight *= kOtherLiftWeight;
+        const float miss = seen.totalLogRatio - totalMean - fitted;
+        strayed += weight * miss * miss;
+    }
+    return {carryMean + carry.atZero(kMeanWeight, kSlopeStiffness), totalMean + fitted,
+            total.weight, std::sqrt(strayed / (total.weight + 1))};
 }
 
-ShotPrediction ShotModel::predict(float force, float lift, float rise) const {
-    ShotPrediction prediction = prior(force, lift, rise);
+ShotPrediction ShotModel::predict(float force, float lift, float rise, float pitch) const {
+    ShotPrediction prediction = prior(force, lift, rise, pitch);
     const Correction ratio = correction(force, lift);
     prediction.carry *= std::exp(ratio.carry);
     // A ball never rests short of where it first came down.
-    prediction.total = std::max(prediction.total * std::exp(ratio.total), prediction.carry);
-    prediction.spread = 0.05f + 0.25f / std::sqrt(1 + ratio.weight);
+    prediction.total *= std::exp(ratio.total);
+    if (prediction.carry > 0) prediction.total = std::max(prediction.total, prediction.carry);
+    prediction.spread =
+        0.05f + 0.25f / std::sqrt(1 + ratio.weight) + std::min(ratio.scatter, kWidestScatter);
     return prediction;
 }
 
-void ShotModel::learn(float force, float lift, float rise, std::optional<float> carry,
+void ShotModel::learn(float force, float lift, float rise, float pitch, std::optional<float> carry,
                       float total) {
-    const ShotPrediction expected = prior(force, lift, rise);
+    const ShotPrediction expected = prior(force, lift, rise, pitch);
     Observation seen{std::log(std::max(force, 1.0f)), lift, std::nullopt,
                      logRatio(total, expected.total)};
     if (carry && lift > 0) seen.carryLogRatio = logRatio(*carry, expected.carry);

@@ -23,6 +23,13 @@ constexpr float kDragCost = 0.2f;
 constexpr float kTurnCost = 0.3f;  // per degree
 // A holing putt's cost grows gently with its pace past the cup.
 constexpr float kHolingPaceCost = 0.05f;
+// A shot counts as the same as a lost one from within this many metres, this much force and this
+// many degrees.
+constexpr float kSameSpot = 5;
+constexpr float kSameForce = 2 * kForcePerHeldFrame;
+constexpr float kSameLine = 4;
+// A rest on a bank counts as this share of water: taken only when every shot is wetter.
+constexpr float kBankShare = 0.1f;
 // How often the hand is a little off.
 constexpr float kLineSlipChance = 0.3f;
 constexpr float kForceSlipChance = 0.2f;
@@ -48,6 +55,12 @@ float ShotPlanner::yawOf(const platform::Vector3& direction) {
     return yaw;
 }
 
+float ShotPlanner::pitchTowards(const ShotSituation& situation) {
+    return std::atan2(situation.flag.y - situation.ball.y,
+                      groundDistance(situation.ball, situation.flag)) *
+           platform::radToDeg;
+}
+
 int ShotPlanner::heldFrames(float startForce, float force) {
     const float frames = std::ceil((force - startForce) / kForcePerHeldFrame - 1e-3f);
     return std::max(1, static_cast<int>(frames));
@@ -57,11 +70,12 @@ ShotPrediction ShotPlanner::predict(const ShotSituation& situation, const ShotMo
                                     const ClubOption& option, float force) {
     const float toFlag = groundDistance(situation.ball, situation.flag);
     const float climb = situation.flag.y - situation.ball.y;
+    const float pitch = pitchTowards(situation);
     // Towards a point short of the flag the ground is taken to climb in proportion.
-    ShotPrediction prediction = model.predict(force, option.lift, 0);
+    ShotPrediction prediction = model.predict(force, option.lift, 0, pitch);
     if (toFlag > 0.01f && prediction.carry > 0)
-        prediction =
-            model.predict(force, option.lift, climb * std::min(prediction.carry / toFlag, 1.0f));
+        prediction = model.predict(force, option.lift,
+                                   climb * std::min(prediction.carry / toFlag, 1.0f), pitch);
     return prediction;
 }
 
@@ -91,6 +105,18 @@ void ShotPlanner::measureWetness(const ShotSituation& situation, const HazardMap
     const float far = prediction.total * (1 + prediction.spread) + kSidewaysBase;
     plan.wetShare = hazards.wetShare(situation.ball, direction(plan.yaw), near, far,
                                      kSidewaysBase + kSidewaysShare * prediction.total);
+    // A ball left on a bank may roll off when it is woken for the next shot; putts that should
+    // drop are not left anywhere.
+    if (!plan.holing && plan.wetShare < kBankShare) {
+        const platform::Vector3 rest = situation.ball + direction(plan.yaw) * prediction.total;
+        if (hazards.steep(rest.x, rest.z)) plan.wetShare = kBankShare;
+    }
+    for (const LostShot& lost : situation.lost) {
+        if (groundDistance(lost.from, situation.ball) < kSameSpot &&
+            lost.lift == plan.option->lift && std::abs(lost.force - plan.force) < kSameForce &&
+            std::abs(lost.yaw - plan.yaw) < kSameLine)
+            plan.wetShare = 1;
+    }
 }
 
 float ShotPlanner::cost(const ShotSituation& situation, const ShotPlan& plan) {

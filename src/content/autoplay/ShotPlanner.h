@@ -4,9 +4,11 @@
 // reachable shot is scored by how near the flag it should come to rest, counting the prediction's
 // uncertainty and a little for each degree off the flag line; a putt that should roll over the
 // cup scores best; a shot that may come down or roll into water is taken only when every shot
-// may. A little seeded noise then moves the line or the force by one step, as a person's
-// hand would, when that stays dry.
+// may, and so is a shot like one that was lost from the same spot. A little seeded noise then moves
+// the line or the force by one step, as a person's hand would, when that stays dry.
 #pragma once
+
+#include <vector>
 
 #include "content/autoplay/ClubOptions.h"
 #include "content/autoplay/HazardMap.h"
@@ -15,6 +17,15 @@
 #include "platform/core/math/Vector3.h"
 
 namespace content {
+
+// A shot of this hole that ended in the water or never came to rest; played again from about the
+// same spot it would most likely do the same (the ground may turn a ball the model cannot see).
+struct LostShot {
+    platform::Vector3 from;
+    float yaw = 0;
+    float force = 0;
+    float lift = 0;
+};
 
 struct ShotSituation {
     platform::Vector3 ball;
@@ -26,6 +37,7 @@ struct ShotSituation {
     bool facesFlag = true;  // the ball faces the flag already, so its line needs no drag
     float startForce = 0;   // the forward force before the press
     const ClubOption* chosen = nullptr;
+    std::vector<LostShot> lost;
 };
 
 struct ShotPlan {
@@ -55,6 +67,9 @@ class ShotPlanner {
     // Ground direction of a yaw: yaw 0 looks along +z, 90 along +x.
     static platform::Vector3 direction(float yawDegrees);
     static float yawOf(const platform::Vector3& direction);
+    // Degrees above level of the ball's forward axis when it faces the flag, on any line: the
+    // arrow, whose rotation a drag gives the ball, faces the flag too.
+    static float pitchTowards(const ShotSituation& situation);
 
   private:
     // Where a shot should go; towards a point short of the flag the ground climbs in proportion.
