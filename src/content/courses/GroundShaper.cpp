@@ -98,8 +98,10 @@ GroundShaper::GroundShaper(const HolePlan& plan, const CourseStyle& style)
     for (size_t i = 1; i < path_.size(); ++i)
         pathDistance_.push_back(pathDistance_.back() + Vector2::distance(path_[i - 1], path_[i]));
 
-    shore_ =
-        ShoreLine(landOf(plan, path_, pathWidth_, green_), inletsOf(plan, frame_), kWaterReach);
+    std::vector<PlanBox> land = landOf(plan, path_, pathWidth_, green_);
+    std::vector<PlanBox> inlets = inletsOf(plan, frame_);
+    roughenShore(land, inlets);
+    shore_ = ShoreLine(land, inlets, kWaterReach);
     teeHeight_ = natural(tee(), 1);
     greenHeight_ = natural(green_, 1);
 
@@ -115,6 +117,67 @@ GroundShaper::GroundShaper(const HolePlan& plan, const CourseStyle& style)
         }
         placed.level = lowest - 0.8f;
         ponds_.push_back(placed);
+    }
+}
+
+void GroundShaper::roughenShore(std::vector<PlanBox>& land, std::vector<PlanBox>& inlets) const {
+    const std::vector<PlanBox> base = land;
+    const std::vector<PlanBox> cut = inlets;
+    const auto isLand = [&](Vector2 point) {
+        const auto inside = [&](const PlanBox& box) { return box.contains(point.x, point.y); };
+        return std::any_of(base.begin(), base.end(), inside) &&
+               std::none_of(cut.begin(), cut.end(), inside);
+    };
+    // A cove keeps clear of the fairway, the green and the tee.
+    const auto clearOfPlay = [&](const PlanBox& box) {
+        for (float u : {0.0f, 0.5f, 1.0f}) {
+            for (float v : {0.0f, 0.5f, 1.0f}) {
+                const Vector2 point{box.minimumX + u * box.sizeX(), box.minimumZ + v * box.sizeZ()};
+                if (fromFairway(point) < 12 || point.length() < 30 ||
+                    Vector2::distance(point, green_) < plan_.greenRadius + 15)
+                    return false;
+            }
+        }
+        return true;
+    };
+    const auto boxOf = [](Vector2 a, Vector2 b) {
+        return PlanBox{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                       std::max(a.y, b.y)};
+    };
+    int32_t draw = 0;
+    const auto chance = [&] { return hashUnit(draw++, 17, plan_.seed + 57); };
+    for (const PlanBox& box : base) {
+        struct Edge {
+            Vector2 from;
+            Vector2 to;
+            Vector2 out;
+        };
+        const Edge edges[4] = {
+            {{box.minimumX, box.minimumZ}, {box.maximumX, box.minimumZ}, {0, -1}},
+            {{box.maximumX, box.minimumZ}, {box.maximumX, box.maximumZ}, {1, 0}},
+            {{box.minimumX, box.maximumZ}, {box.maximumX, box.maximumZ}, {0, 1}},
+            {{box.minimumX, box.minimumZ}, {box.minimumX, box.maximumZ}, {-1, 0}},
+        };
+        for (const Edge& edge : edges) {
+            const float length = Vector2::distance(edge.from, edge.to);
+            const Vector2 along = (edge.to - edge.from) / std::max(length, 1.0f);
+            for (float at = 12 + 20 * chance(); at + 12 < length; at += 25 + 30 * chance()) {
+                const Vector2 point = edge.from + along * at;
+                const float kind = chance();
+                const float halfWidth = 7 + 12 * chance();
+                const float depth = 4 + 9 * chance();
+                // Only where this edge is the shore: water just beyond it, land just within.
+                if (isLand(point + edge.out) || !isLand(point - edge.out)) continue;
+                const Vector2 left = point - along * halfWidth;
+                const Vector2 right = point + along * halfWidth;
+                if (kind < 0.4f) {
+                    const PlanBox cove = boxOf(left, right - edge.out * depth);
+                    if (clearOfPlay(cove.grown(2))) inlets.push_back(cove);
+                } else if (kind < 0.8f) {
+                    land.push_back(boxOf(left, right + edge.out * depth));
+                }
+            }
+        }
     }
 }
 
@@ -193,7 +256,7 @@ float GroundShaper::height(Vector2 point) const {
     }
 
     const float shore = shore_.signedDistance(point.x, point.y);
-    if (shore < 0) return level - std::min(2.6f, 0.6f + 0.4f * -shore);
+    if (shore < 0) return level - kSeaFloorDepth;
     // A low rocky step, then a bank no steeper than a resting ball can lie on.
     const float cliff = level + kDryMargin + std::min(0.5f, 2.5f * shore) + 0.6f * shore;
     const float beach = level + kDryMargin + shore * style_.landHeight / style_.beachWidth;

@@ -22,6 +22,8 @@ inline constexpr float kGroundCell = 2.0f;
 inline constexpr float kWaterReach = 600.0f;
 // Height of the land's lowest ground over the water: above the water volumes' tops.
 inline constexpr float kDryMargin = 0.45f;
+// Depth of the drawn sea floor around the land.
+inline constexpr float kSeaFloorDepth = 1.5f;
 
 // The hole's ground plan axes: `along` the heading, `side` to its right.
 struct HoleFrame {
@@ -65,6 +67,10 @@ class GroundShaper {
         float along = 0;  // metres along the centre line from the tee
     };
     PathHit nearestOnPath(platform::Vector2 point) const;
+    // Breaks the long straight shores into coves and points: along every stretch of the land's
+    // outline, boxes a few metres deep are cut in or added on, away from where the hole is
+    // played.
+    void roughenShore(std::vector<PlanBox>& land, std::vector<PlanBox>& inlets) const;
     // Swells, ripples and hills, before anything is levelled.
     float natural(platform::Vector2 point, float mown) const;
     // 1 on the mown grass, fading to 0 a few metres off it.

@@ -13,9 +13,11 @@ using platform::Vector3;
 
 namespace {
 
-// Water volumes reach this far below the water: a ball that drops in stays inside one until the
-// water reset takes it back (the sea bed catches it a few metres down).
-constexpr float kSeaDepth = 200;
+// The sea's volumes meet edge to edge, and a ball that crossed from one into the next would enter
+// the water twice; so its bed (an unseen level box, above the drawn sea floor) lies just under
+// the water's surface, and a ball that comes down in the sea stops in the step it enters it.
+constexpr float kSeaDepth = 5;
+constexpr float kSeaBedDepth = 0.08f;
 constexpr float kPondDepth = 4;
 // Metres of sea bed drawn (and sampled) beyond the land's bounds.
 constexpr float kSeaMargin = 30;
@@ -41,10 +43,7 @@ HeightGrid sampleGround(const GroundShaper& ground, const PlanBox& bounds) {
 }
 
 void addWater(const GroundShaper& ground, const CourseStyle& style, DesignedHole& hole) {
-    for (const PlanBox& shoreBox : ground.shore().water()) {
-        // A little over the shore, where the land stands above the volumes' tops, so that no
-        // seam is left between two volumes or between a volume and the land.
-        const PlanBox box = shoreBox.grown(kGroundCell / 2);
+    for (const PlanBox& box : ground.shore().water()) {
         hole.layout.water.push_back({.centre = {(box.minimumX + box.maximumX) / 2, style.waterLevel,
                                                 (box.minimumZ + box.maximumZ) / 2},
                                      .size = {box.sizeX(), box.sizeZ()},
@@ -113,6 +112,7 @@ DesignedHole designHole(const HolePlan& plan, const CourseStyle& style, const st
     terrain.origin = {bounds.minimumX, 0, bounds.minimumZ};
     terrain.material = kCourseGround;
     terrain.waterLevel = style.waterLevel;
+    terrain.seaBedDepth = kSeaBedDepth;
 
     HoleLayout& layout = hole.layout;
     layout.name = name;

@@ -6,8 +6,12 @@
 namespace content {
 
 void GroundGrip::fixedUpdate() {
-    if (auto* body = object().getComponent<platform::RigidBody>())
-        body->setAngularDrag(touching() ? onGround : inAir);
+    auto* body = object().getComponent<platform::RigidBody>();
+    if (!body) return;
+    body->setAngularDrag(touching() ? onGround : inAir);
+    if (touching() && !body->isSleeping() && body->velocity().length() < restSpeed &&
+        body->angularVelocity().length() < restSpin)
+        body->sleep();
 }
 
 void GroundGrip::onCollisionEnter(const platform::Collision& /*collision*/) {

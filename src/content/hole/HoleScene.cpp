@@ -186,12 +186,16 @@ SceneObject& buildBall(Engine& engine, const HoleLayout& layout, const SceneObje
         air.coefficient = settings.airDrag;
         air.exponent = settings.airDragExponent;
     }
+    // The spin thresholds are those speeds at the ball's surface.
     if (settings.groundAngularDrag > 0) {
         auto& grip = ball.addComponent<GroundGrip>();
         grip.inAir = settings.angularDrag;
         grip.onGround = settings.groundAngularDrag;
+        if (settings.sleepVelocity > 0) {
+            grip.restSpeed = settings.sleepVelocity;
+            grip.restSpin = settings.sleepVelocity / settings.radius;
+        }
     }
-    // The spin threshold is that speed at the ball's surface.
     if (settings.sleepVelocity > 0)
         body.setSleepThresholds(settings.sleepVelocity, settings.sleepVelocity / settings.radius);
     hole.controller = ball.addComponent<BallControl>().sharedAs<BallControl>();

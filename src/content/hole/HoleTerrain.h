@@ -27,8 +27,9 @@ struct HoleTerrain {
     // every edge. The water volumes that catch a ball are the layout's; this is what is seen.
     std::optional<float> waterLevel;
     float horizon = 600;
-    // A level bed `seaBedDepth` below the water under all of it, of the ground's material, so
-    // that a ball that falls into the water beyond the grid comes to rest in it.
+    // A level, unseen bed `seaBedDepth` below the water under all of it, of the ground's
+    // material: a ball that falls into the water, on the grid or beyond it, comes to rest on it.
+    // Under the land it lies inside the ground.
     float seaBedDepth = 3;
 
     // World height of the ground at (x, z); points beyond the grid read its edge.
