@@ -21,8 +21,14 @@ constexpr float kSidewaysShare = 0.04f;
 constexpr float kClubChangeCost = 0.5f;
 constexpr float kDragCost = 0.2f;
 constexpr float kTurnCost = 0.3f;  // per degree
+constexpr float kAwkwardCost = 15;
 // A holing putt's cost grows gently with its pace past the cup.
 constexpr float kHolingPaceCost = 0.05f;
+// A lofted shot needs a forward force of at least this share of its lift, and at least this
+// share of its forward force left going forward once the lift leans back uphill: below that a
+// tilt of a few degrees changes its carry by half (a putt does better).
+constexpr float kLeastLoftedForce = 0.25f;
+constexpr float kLeastForwardShare = 0.5f;
 // A shot counts as the same as a lost one from within this many metres, this much force and this
 // many degrees.
 constexpr float kSameSpot = 5;
@@ -59,6 +65,17 @@ float ShotPlanner::pitchTowards(const ShotSituation& situation) {
     return std::atan2(situation.flag.y - situation.ball.y,
                       groundDistance(situation.ball, situation.flag)) *
            platform::radToDeg;
+}
+
+bool ShotPlanner::steadyLoft(const ShotSituation& situation, const ClubOption& option,
+                             float force) {
+    if (option.putter()) return true;
+    // The ball's forward axis points at the flag, so facing uphill its up axis leans back and
+    // sends some of the lift backwards; a ball woken on a slope may also tilt a few degrees.
+    const float tilt = pitchTowards(situation) * platform::degToRad;
+    const float forward = force * std::cos(tilt) - option.lift * std::sin(tilt);
+    return force >= kLeastLoftedForce * option.lift &&
+           forward >= kLeastForwardShare * force * std::cos(tilt);
 }
 
 int ShotPlanner::heldFrames(float startForce, float force) {
@@ -126,6 +143,7 @@ float ShotPlanner::cost(const ShotSituation& situation, const ShotPlan& plan) {
     float value = std::sqrt(plan.expectedMiss * plan.expectedMiss + doubt * doubt);
     if (plan.holing) value = kHolingPaceCost * plan.expectedMiss;
     value += kTurnCost * std::abs(plan.yaw - situation.flagYaw);
+    if (plan.awkward) value += kAwkwardCost;
     if (plan.option != situation.chosen) value += kClubChangeCost;
     if (plan.drag) value += kDragCost;
     return value;
@@ -158,6 +176,10 @@ ShotPlan ShotPlanner::plan(const ShotSituation& situation, const HazardMap& haza
         for (int frames = 1;; ++frames) {
             const float force = std::min(
                 situation.startForce + kForcePerHeldFrame * static_cast<float>(frames), option.cap);
+            if (!steadyLoft(situation, option, force)) {
+                if (force >= option.cap) break;
+                continue;
+            }
             const ShotPrediction prediction = predict(situation, model, option, force);
             for (const Line& line : lines) {
                 candidates.push_back(
@@ -165,6 +187,20 @@ ShotPlan ShotPlanner::plan(const ShotSituation& situation, const HazardMap& haza
             }
             if (force >= option.cap) break;
         }
+    }
+    // The awkward range: too far for the putter, too near for a steady lofted shot. A ball left
+    // there costs a stroke more than its distance says.
+    const float puttReach = model.predict(kClubOptions.back().cap, 0, 0).total;
+    const ClubOption& shortest = kClubOptions[3];  // the lowest lift of the lofted distances
+    const float loftReach =
+        model
+            .predict(std::ceil(kLeastLoftedForce * shortest.lift / kForcePerHeldFrame) *
+                         kForcePerHeldFrame,
+                     shortest.lift, 0)
+            .total;
+    for (ShotPlan& candidate : candidates) {
+        candidate.awkward = !candidate.holing && candidate.expectedMiss > puttReach &&
+                            candidate.expectedMiss < loftReach;
     }
     std::stable_sort(candidates.begin(), candidates.end(),
                      [&](const ShotPlan& a, const ShotPlan& b) {

@@ -49,6 +49,7 @@ struct ShotPlan {
     float expectedMiss = 0;   // metres from the flag at rest, as predicted
     float expectedTotal = 0;  // metres the ball should travel
     float spread = 0;         // relative uncertainty of that
+    bool awkward = false;     // leaves the ball too far for a putt, too near for a lofted shot
     float wetShare = 0;       // of the landing and rolling stretch; 0 unless nothing is dry
 };
 
@@ -72,6 +73,9 @@ class ShotPlanner {
     static float pitchTowards(const ShotSituation& situation);
 
   private:
+    // Whether the shot's carry stands a small tilt of the ball: a lob with little forward force,
+    // or one whose lift leans back up a slope, does not.
+    static bool steadyLoft(const ShotSituation& situation, const ClubOption& option, float force);
     // Where a shot should go; towards a point short of the flag the ground climbs in proportion.
     static ShotPrediction predict(const ShotSituation& situation, const ShotModel& model,
                                   const ClubOption& option, float force);
