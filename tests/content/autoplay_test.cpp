@@ -204,6 +204,31 @@ TEST_F(ShotPlannerTest, TurnsOnlyInsideTheAimBand) {
     EXPECT_LE(dragged.yaw, situation.highestDragYaw);
 }
 
+TEST_F(ShotPlannerTest, PlaysNoLobThatASmallTiltWouldRuin) {
+    struct Case {
+        float rise;  // of the flag 45 m ahead, metres
+        size_t option;
+        float force;
+        bool steady;
+    };
+    const Case cases[] = {
+        {0, 0, 100, false},   // 228 yards: under a quarter of its lift of 600
+        {0, 0, 150, true},    //
+        {12, 0, 300, false},  // 15 degrees uphill the lift leans back: too little goes forward
+        {12, 0, 350, true},   //
+        {-8, 0, 150, true},   // downhill the lift leans forward
+        {12, 6, 50, true},    // a putt has no lift
+    };
+    for (const Case& c : cases) {
+        const auto situation = facing({0, c.rise, 45});
+        EXPECT_EQ(
+            content::ShotPlanner::steadyLoft(situation, content::kClubOptions[c.option], c.force),
+            c.steady)
+            << c.rise << " m up, " << content::kClubOptions[c.option].distanceButton << ", "
+            << c.force;
+    }
+}
+
 TEST(ShotModel, LearnsFromShotsOfASimilarKindOnly) {
     content::ShotModel model;
     model.setPhysics({.mass = 1, .drag = 0.1f, .step = 0.02f});

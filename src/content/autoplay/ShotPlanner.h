@@ -63,6 +63,9 @@ class ShotPlanner {
     ShotPlan plan(const ShotSituation& situation, const HazardMap& hazards, const ShotModel& model,
                   platform::Random& hand) const;
 
+    // Whether the shot's carry stands a small tilt of the ball: a lob with little forward force,
+    // or one whose lift leans back up a slope towards the flag, does not. Putts always do.
+    static bool steadyLoft(const ShotSituation& situation, const ClubOption& option, float force);
     // Held frames that take the force from `startForce` to `force` (at least one).
     static int heldFrames(float startForce, float force);
     // Ground direction of a yaw: yaw 0 looks along +z, 90 along +x.
@@ -73,9 +76,6 @@ class ShotPlanner {
     static float pitchTowards(const ShotSituation& situation);
 
   private:
-    // Whether the shot's carry stands a small tilt of the ball: a lob with little forward force,
-    // or one whose lift leans back up a slope, does not.
-    static bool steadyLoft(const ShotSituation& situation, const ClubOption& option, float force);
     // Where a shot should go; towards a point short of the flag the ground climbs in proportion.
     static ShotPrediction predict(const ShotSituation& situation, const ShotModel& model,
                                   const ClubOption& option, float force);
