@@ -33,7 +33,7 @@ options:
   --seed N                     seed of all random draws (default: 1)
   --ads test|none              simulated ad networks fill with test adverts (default) or never fill
   --autoplay [--course 1|2] [--golfer 0|1] [--weather sunny|rainy|cloudy]
-                               play a whole course and print a score card (not built yet)
+                               play a whole course through the controls and print a score card
   --screenshot FILE            when the run ends, write the last drawn frame as a PNG (headless
                                runs draw offscreen for it)
   --help                       this text
