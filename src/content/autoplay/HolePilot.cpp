@@ -55,10 +55,9 @@ int numberIn(const platform::Ref<platform::Text>& text) {
     return value;
 }
 
-// Signed degrees from one yaw to another, -180 to 180.
+// Signed degrees from one yaw (0 to 360) to another, -180 to 180.
 float turnedBy(float yaw, float from) {
-    float turn = std::fmod(yaw - from + 540.0f, 360.0f) - 180.0f;
-    return turn;
+    return std::fmod(yaw - from + 540.0f, 360.0f) - 180.0f;
 }
 
 platform::Vector3 flat(const platform::Vector3& v) {
