@@ -1,6 +1,5 @@
-// Writes RGBA8 pixels as a PNG file through stb_image_write. Its implementation is compiled here
-// with internal linkage (STB_IMAGE_WRITE_STATIC), so that it cannot clash with another file of
-// the program that also compiles it.
+// Writes RGBA8 pixels as a PNG file through stb_image_write; the one file that compiles its
+// implementation (with internal linkage, so no other library's copy can clash with it).
 #include "platform/render/PngWriter.h"
 
 #include <algorithm>
