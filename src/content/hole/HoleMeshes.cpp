@@ -28,10 +28,6 @@ const platform::TextureHandle& arrowTexture() {
 
 }  // namespace
 
-platform::MeshHandle boxMesh(const std::string& name, platform::Vector3 size) {
-    return makeBoxMesh({.size = size, .name = name});
-}
-
 platform::MeshHandle arrowMesh(const std::string& name, float length, float width) {
     // The plane's texture coordinates run along +x and +z, so the sprite's up is the arrow's way.
     MeshBuilder builder(name);

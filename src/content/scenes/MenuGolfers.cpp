@@ -5,7 +5,7 @@
 
 #include "content/assets/Skies.h"
 #include "content/golfers/Golfer.h"
-#include "content/hole/HoleMeshes.h"
+#include "content/meshes/PrimitiveMeshes.h"
 #include "content/meshes/SurfacePalette.h"
 #include "content/scenes/MenuWidgets.h"
 #include "menus/CharacterSelections.h"
@@ -43,7 +43,7 @@ void buildStage(Engine& engine) {
     auto material = std::make_shared<platform::Material>("Lawn");
     material->setColor(kFairwayColor);
     auto& renderer = lawn.addComponent<platform::MeshRenderer>();
-    renderer.setMesh(boxMesh("Lawn", {30, 0.1f, 20}));
+    renderer.setMesh(makeBoxMesh({.size = {30, 0.1f, 20}, .name = "Lawn"}));
     renderer.setMaterial(std::move(material));
 }
 
