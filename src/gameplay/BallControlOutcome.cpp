@@ -85,9 +85,15 @@ void BallControl::enterCup() {
     setActive(arrow, false, "arrow");
     startRoutine(delay_LevelCleared());
 
-    // The ball goes to the first golfer's place whichever golfer plays.
+    // The ball goes to the first golfer's place whichever golfer plays, and stops there: with
+    // the speed it dropped in with it would roll on through the countdown, into water or off the
+    // ground, and the cleared hole's record would count what happened after the cup.
     if (auto* firstGolfer = game::require(varlo, kOwner, "varlo"))
         node().setPosition(firstGolfer->position());
+    if (auto* body = ballBody()) {
+        body->setVelocity(platform::Vector3::zero());
+        body->setAngularVelocity(platform::Vector3::zero());
+    }
 
     const int golfer = golferIndex();
     if (golfer == 0 || golfer == 1) {

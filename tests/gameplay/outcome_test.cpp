@@ -99,6 +99,35 @@ INSTANTIATE_TEST_SUITE_P(Golfers, CupGolferTest,
                                            GolferCase{1, "trigger denrik iscleared", 1},
                                            GolferCase{2, nullptr, -1}));
 
+// The cup puts the ball at the first golfer's place and it stays there: a ball that kept the speed
+// it dropped in with would roll on through the countdown, here into water a metre ahead, and the
+// cleared hole's record would count a water entry.
+TEST_F(OutcomeTest, CupStopsTheBallWhereItPutsIt) {
+    content::HoleLayout layout = test_support::testHoleLayout();
+    // The ball faces the flag along +z, so the golfer stands at its offset in world axes.
+    Vector3 golferSpot = layout.tee + content::golferStand(0);
+    golferSpot.y = 0;
+    layout.water.push_back(
+        content::WaterVolume{.centre = golferSpot + Vector3{0, 0, 1.2f}, .size = {1, 1.4f}});
+    buildHoleFrom(layout);
+    openHole();
+    const Vector3 firstGolfer = hole.firstGolfer->node().position();
+    ASSERT_LT(Vector3::distance(Vector3{firstGolfer.x, 0, firstGolfer.z}, golferSpot), 0.05f);
+    hole.ball->node().setPosition(hole.cup->node().position() + Vector3{0, 0.1f, -0.5f});
+    body().setVelocity({0, 0, 3});
+    ASSERT_TRUE(runUntilLogged("cup", 30));
+    frames(1);
+    const Vector3 putAt = hole.ball->node().position();
+    expectAt(putAt, firstGolfer, 0.15f);
+
+    seconds(8.1f);
+    ASSERT_TRUE(shown(hole.interface.levelClear));
+    EXPECT_FALSE(log.contains("WaterCollision"));
+    EXPECT_EQ(ball().drowned_int, 0);
+    EXPECT_EQ(engine.prefs().getInt("level1score40", -1), 0);
+    expectAt(hole.ball->node().position(), putAt, 0.15f);
+}
+
 // The continue offer opens once the last ball rests; while it is open, and after its no button,
 // the cup changes nothing.
 class CupIgnoredTest : public OutcomeTest, public ::testing::WithParamInterface<bool> {};
