@@ -1,8 +1,9 @@
 // Scenes 3 and 4, "Mode1" (the first course, Pebble Beach) and "Mode2" (the second, High
 // Meadows): the hole choice (Load_Level) over the course's ten hole templates, which builds the
-// stored hole as the scene is made, the weather presentation (WeatherSelection) with the scene's
-// rain effect, and the back key, which pauses the hole. The hole template brings everything of
-// the hole itself: its ground, ball, golfers, cameras, interface and sound player.
+// stored hole as the scene is made, the weather presentation (WeatherSelection), which switches
+// the built hole's rain effect, and the back key, which pauses the hole. The hole template brings
+// everything of the hole itself: its ground, ball, golfers, cameras, interface, sound player,
+// artwork and rain.
 #pragma once
 
 #include <vector>

@@ -1,7 +1,8 @@
-// The rain effect of a course scene: the object "Rain" with the 3D rain (RainScript), its falling
-// drops "RainFall", its ground mist "RainMist", the gusting wind "WindZone" that bends both, and
-// the three rain loops and the wind loop. Built inactive: the weather presentation switches it on
-// in rainy weather only. It follows the hole's main camera, which it finds as it first starts.
+// The rain effect of the courses, which each hole builds as its own: the object "Rain" with the
+// 3D rain (RainScript), its falling drops "RainFall", its ground mist "RainMist", the gusting
+// wind "WindZone" that bends both, and the three rain loops and the wind loop. Built inactive:
+// the weather presentation switches it on in rainy weather only. It follows the main camera (the
+// one it is given, or else the one it finds as it first starts).
 #pragma once
 
 #include "platform/core/Engine.h"
