@@ -41,6 +41,10 @@ void landOnTheGround(platform::ParticleEmitter& drops) {
     collision.sendCollisionMessages = true;
 }
 
+// Seconds of a drop's movement that its streak spans: at the 12 to 25 m/s of falling drops,
+// streaks of 0.5 to 1 m.
+constexpr float kRainStreakSeconds = 0.04f;
+
 }  // namespace
 
 WeatherSprites holeWeatherSprites() {
@@ -57,8 +61,20 @@ void dressWeather(BallControl& controller, const WeatherSprites& sprites) {
     controller.rainy_mat = makeRainySky();
 }
 
+void streakRainDrops(platform::SceneObject& rain) {
+    auto* script = rain.getComponent<RainScript>();
+    auto* drops = script ? script->RainFallParticleSystem.get() : nullptr;
+    if (!drops) return;
+    // A copy, so that no other emitter sharing the material turns into streaks with it.
+    auto& material = drops->renderer().material;
+    material = material ? material->clone()
+                        : std::make_shared<platform::Material>("RainFall", "Particles/Rain");
+    material->setFloat("_VelocityScale", kRainStreakSeconds);
+}
+
 platform::SceneObject& buildHoleRain(platform::Engine& engine, const HoleObjects& hole) {
     auto& rain = buildRainEffect(engine);
+    streakRainDrops(rain);
     auto& script = *rain.getComponent<RainScript>();
     auto& splashes = addSplashes(engine, rain);
     script.RainExplosionParticleSystem = splashes;
