@@ -43,4 +43,17 @@ platform::MaterialHandle arrowMaterial(const std::string& name, platform::Color 
     return material;
 }
 
+platform::MaterialHandle waterMaterial(const std::string& name, platform::Color tint) {
+    auto material = std::make_shared<platform::Material>(name, "Water");
+    material->setColor(tint);
+    return material;
+}
+
+platform::MeshHandle waterSheetMesh(const std::string& name, platform::Vector2 size) {
+    MeshBuilder builder(name);
+    builder.append(*makePlaneMesh({.width = size.x, .depth = size.y, .name = name}),
+                   {0, kWaterSheetLift, 0});
+    return builder.finish();
+}
+
 }  // namespace content

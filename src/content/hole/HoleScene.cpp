@@ -36,6 +36,8 @@ namespace {
 constexpr float kPoleHeight = 2.5f;
 constexpr float kArrowLength = 3.0f;
 constexpr float kArrowWidth = 0.8f;
+// The water sheets drawn on flat ground: a little see-through.
+constexpr Color kWaterTint{0.15f, 0.35f, 0.85f, 0.8f};
 // Turn rate of an aim drag, degrees per second.
 constexpr float kAimSpeed = 60.0f;
 // Sideways steps of the cameras that circle the golfer once the hole ends, metres per frame: the
@@ -139,17 +141,17 @@ void buildWater(Engine& engine, const HoleLayout& layout, HoleObjects& hole) {
     for (const WaterVolume& water : layout.water) {
         auto& object = engine.createObject("Water" + std::to_string(index++));
         object.setTag("water");
-        // Reaches a ball's height above the ground, so a rolling ball enters it too.
+        // The node is on the water's surface, where the ground meets it; the volume reaches from
+        // `depth` below it to a ball's height above it, so a rolling ball enters it too.
+        object.node().setPosition(water.centre);
         const float top = layout.ball.radius * 2;
-        object.node().setPosition(water.centre + Vector3{0, (top - water.depth) * 0.5f, 0});
         auto& volume = object.addComponent<platform::BoxCollider>(
             Vector3{water.size.x, water.depth + top, water.size.y});
+        volume.setCenter({0, (top - water.depth) * 0.5f, 0});
         volume.setTrigger(true);
         if (water.drawn)
-            addRenderer(object,
-                        makePlaneMesh(
-                            {.width = water.size.x, .depth = water.size.y, .name = object.name()}),
-                        colored(object.name(), {0.15f, 0.35f, 0.85f, 0.8f}));
+            addRenderer(object, waterSheetMesh(object.name(), water.size),
+                        waterMaterial(object.name(), kWaterTint));
         hole.water.push_back(&object);
     }
 }

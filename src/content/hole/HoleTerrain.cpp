@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "content/hole/HoleMeshes.h"
 #include "content/meshes/TerrainMeshes.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/TerrainCollider.h"
@@ -20,11 +21,10 @@ constexpr float kWaterCell = 8.0f;
 constexpr float kHorizonDrop = 0.05f;
 
 void addRenderer(platform::SceneObject& object, platform::MeshHandle mesh,
-                 const std::string& materialName) {
+                 platform::MaterialHandle material) {
     auto& renderer = object.addComponent<platform::MeshRenderer>();
     renderer.setMesh(std::move(mesh));
-    // White: the meshes carry their colours per vertex.
-    renderer.setMaterial(std::make_shared<platform::Material>(materialName));
+    renderer.setMaterial(std::move(material));
 }
 
 int cellsAlong(float metres) {
@@ -44,11 +44,15 @@ SurfaceKind HoleTerrain::surfaceAt(float x, float z) const {
 platform::SceneObject& buildTerrain(platform::Engine& engine, const HoleTerrain& terrain) {
     auto& ground = engine.createObject("Terrain");
     ground.node().setPosition(terrain.origin);
-    addRenderer(ground, makeTerrainMesh(terrain.grid, "Terrain"), "Terrain");
+    // White materials: the meshes carry their colours per vertex.
+    addRenderer(ground, makeTerrainMesh(terrain.grid, "Terrain"),
+                std::make_shared<platform::Material>("Terrain"));
     addTerrainCollider(ground, terrain.grid).setMaterial(terrain.material);
     if (!terrain.waterLevel) return ground;
 
     const float level = *terrain.waterLevel - terrain.origin.y;
+    // One material for both sheets, so that their ripples and glints agree where they meet.
+    const platform::MaterialHandle water = waterMaterial("Water");
     auto& sea = engine.createObject("Sea", &ground.node());
     addRenderer(sea,
                 makeWaterMesh({.sizeX = terrain.grid.sizeX(),
@@ -58,7 +62,7 @@ platform::SceneObject& buildTerrain(platform::Engine& engine, const HoleTerrain&
                                .level = level,
                                .ground = &terrain.grid,
                                .name = "Sea"}),
-                "Water");
+                water);
     auto& horizon = engine.createObject("SeaHorizon", &ground.node());
     horizon.node().setLocalPosition({-terrain.horizon, 0, -terrain.horizon});
     addRenderer(horizon,
@@ -68,7 +72,7 @@ platform::SceneObject& buildTerrain(platform::Engine& engine, const HoleTerrain&
                                .rows = 8,
                                .level = level - kHorizonDrop,
                                .name = "SeaHorizon"}),
-                "Water");
+                water);
 
     const float bedThickness = 1;
     auto& bed = engine.createObject("SeaBed", &ground.node());
