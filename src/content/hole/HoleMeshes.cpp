@@ -28,6 +28,12 @@ const platform::TextureHandle& arrowTexture() {
 
 }  // namespace
 
+float arrowWidth(float length) {
+    const platform::TextureHandle& texture = arrowTexture();
+    if (texture->height <= 0) return length;
+    return length * static_cast<float>(texture->width) / static_cast<float>(texture->height);
+}
+
 platform::MeshHandle arrowMesh(const std::string& name, float length, float width) {
     // The plane's texture coordinates run along +x and +z, so the sprite's up is the arrow's way.
     MeshBuilder builder(name);

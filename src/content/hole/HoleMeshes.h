@@ -11,6 +11,8 @@
 
 namespace content {
 
+// The width at which an arrow `length` long shows the "arrow" sprite in its own proportions.
+float arrowWidth(float length);
 // The aim arrow's sheet, facing up and reaching `length` along +z from the node; the texture's
 // bottom row at the node, its top at the tip.
 platform::MeshHandle arrowMesh(const std::string& name, float length, float width);

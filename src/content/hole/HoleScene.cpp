@@ -32,10 +32,10 @@ using platform::Vector3;
 
 namespace {
 
-// Height of the flag pole and the aim arrow's size, in metres.
+// Height of the flag pole and the aim arrow's length, in metres; its width keeps the proportions
+// of its sprite.
 constexpr float kPoleHeight = 2.5f;
 constexpr float kArrowLength = 3.0f;
-constexpr float kArrowWidth = 0.8f;
 // The water sheets drawn on flat ground: a little see-through.
 constexpr Color kWaterTint{0.15f, 0.35f, 0.85f, 0.8f};
 // Turn rate of an aim drag, degrees per second.
@@ -264,11 +264,11 @@ void buildArrow(Engine& engine, const HoleLayout& layout, SceneObject& ball, Sce
     arrow.node().setPositionAndRotation(ball.node().position(), ball.node().rotation());
     auto& shape = engine.createObject("ArrowShape", &arrow.node());
     shape.node().setLocalPosition({0, 0.01f - layout.ball.radius, 0});
-    addRenderer(shape, arrowMesh("Arrow", kArrowLength, kArrowWidth),
+    const float width = arrowWidth(kArrowLength);
+    addRenderer(shape, arrowMesh("Arrow", kArrowLength, width),
                 arrowMaterial("Arrow", {1, 0.85f, 0.1f, 0.9f}));
     // Catches the pointer for the aim drag; a trigger, so the ball never bumps into it.
-    auto& grip =
-        arrow.addComponent<platform::BoxCollider>(Vector3{kArrowWidth, 0.2f, kArrowLength});
+    auto& grip = arrow.addComponent<platform::BoxCollider>(Vector3{width, 0.2f, kArrowLength});
     grip.setCenter({0, 0, kArrowLength * 0.5f});
     grip.setTrigger(true);
     auto& aim = arrow.addComponent<Rotateclub>();

@@ -1,11 +1,12 @@
 // The sheets lying on the hole: a water volume's surface drawn where the ground meets the water,
 // at the top of the water its volume holds, in the renderer's moving-water style (as the sea of a
-// course hole).
+// course hole), and the aim arrow in the proportions of its sprite.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <limits>
 
+#include "content/assets/SpriteLibrary.h"
 #include "content/courses/Courses.h"
 #include "content/hole/HoleMeshes.h"
 #include "gameplay/HoleFixture.h"
@@ -86,6 +87,23 @@ TEST_F(HoleSheetsTest, CourseSeaMovesAndUndrawnVolumesStayUndrawn) {
     }
     for (const platform::SceneObject* volume : hole.water)
         EXPECT_FALSE(volume->getComponent<platform::MeshRenderer>()) << volume->name();
+}
+
+TEST_F(HoleSheetsTest, AimArrowHasItsSpritesProportions) {
+    buildHole();
+    const platform::SceneObject& shape = hole.arrow->node().find("ArrowShape")->object();
+    const Extent extent = worldExtent(shape);
+    const float width = extent.high.x - extent.low.x;
+    const float length = extent.high.z - extent.low.z;
+    const auto sprite = content::SpriteLibrary::shared().get("arrow");
+    ASSERT_TRUE(sprite);
+    EXPECT_NEAR(width / length,
+                static_cast<float>(sprite->pixelWidth) / static_cast<float>(sprite->pixelHeight),
+                1e-4f);
+    // The grip that catches the aim drag covers the sheet.
+    const Vector3 grip = hole.arrow->getComponent<platform::BoxCollider>()->size();
+    EXPECT_NEAR(grip.x, width, 1e-4f);
+    EXPECT_NEAR(grip.z, length, 1e-4f);
 }
 
 }  // namespace
