@@ -5,6 +5,7 @@
 #include "cameras/CameraDirection.h"
 #include "cameras/CameraRotation.h"
 #include "content/hole/AirDrag.h"
+#include "content/hole/BallTrail.h"
 #include "content/hole/GroundGrip.h"
 #include "content/hole/HoleMeshes.h"
 #include "content/hole/HoleWeather.h"
@@ -202,6 +203,7 @@ SceneObject& buildBall(Engine& engine, const HoleLayout& layout, const SceneObje
         body.setSleepThresholds(settings.sleepVelocity, settings.sleepVelocity / settings.radius);
     hole.controller = ball.addComponent<BallControl>().sharedAs<BallControl>();
     hole.ball = &ball;
+    hole.trail = &addBallTrail(engine, ball, settings.radius);
 
     // The golfers' standing points ride with the ball, beside it on the ground.
     auto& first = engine.createObject("camerapos", &ball.node());

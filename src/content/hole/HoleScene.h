@@ -1,9 +1,9 @@
 // A course hole built from a layout: the playing surfaces or the terrain, the tee (the start point
 // `initialpos`), the flag with its cup volume (tagged "cup"), water volumes (tagged "water"),
-// "camrot" volumes, the ball with its rigid body, air drag and BallControl, the two golfers with
-// their animation controllers and standing points and orbit cameras, the chase camera, the aim
-// arrow with Rotateclub, the splash of a water entry, the hole's sound player, its rain effect
-// (off until rainy weather switches it on) and its interface.
+// "camrot" volumes, the ball with its rigid body, air drag, BallControl and its trail in flight,
+// the two golfers with their animation controllers and standing points and orbit cameras, the
+// chase camera, the aim arrow with Rotateclub, the splash of a water entry, the hole's sound
+// player, its rain effect (off until rainy weather switches it on) and its interface.
 // Every hole of a course is one layout; the builder knows nothing of a particular one.
 //
 // World units are metres; y is up. The layout's positions are on the ground (y of the surface
@@ -26,6 +26,8 @@
 class BallControl;
 
 namespace content {
+
+class BallTrail;
 
 // A flat playing surface: a box whose top face is the ground.
 struct Surface {
@@ -95,6 +97,7 @@ struct HoleLayout {
 struct HoleObjects {
     platform::SceneObject* ball = nullptr;
     std::shared_ptr<BallControl> controller;
+    BallTrail* trail = nullptr;
     platform::SceneObject* tee = nullptr;
     platform::SceneObject* flag = nullptr;
     platform::SceneObject* cup = nullptr;
