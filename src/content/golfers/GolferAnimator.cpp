@@ -1,9 +1,11 @@
 #include "content/golfers/GolferAnimator.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/golfers/GolferPoses.h"
+#include "content/golfers/RecentlyMade.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/core/SceneObject.h"
 
@@ -98,10 +100,39 @@ std::vector<PoseKey> drownedKeys(const GolferSkeleton& skeleton) {
             {2.6f, address}};
 }
 
-void addState(platform::AnimationController& controller, const std::string& name,
-              const std::vector<PoseKey>& keys, const GolferSkeleton& skeleton,
-              bool looping = false) {
-    controller.addState({.name = name, .clip = makePoseClip(name, keys, skeleton, looping)});
+using States = std::vector<platform::AnimationState>;
+
+platform::AnimationState state(const std::string& name, const std::vector<PoseKey>& keys,
+                               const GolferSkeleton& skeleton, bool looping = false) {
+    return {.name = name, .clip = makePoseClip(name, keys, skeleton, looping)};
+}
+
+States makeGolferStates(const GolferSkeleton& skeleton) {
+    return {state(kIdleState, idleKeys(skeleton), skeleton, true),
+            state(kSwingState, swingKeys(skeleton), skeleton),
+            state(kPuttStanceState, puttStanceKeys(skeleton), skeleton),
+            state(kPuttAddressState, puttAddressKeys(skeleton), skeleton, true),
+            state(kPuttStrokeState, puttStrokeKeys(skeleton), skeleton),
+            state(kClearedState, clearedKeys(skeleton), skeleton),
+            state(kFailedState, failedKeys(skeleton), skeleton),
+            state(kDrownedState, drownedKeys(skeleton), skeleton)};
+}
+
+States makeClearedPoseStates(const GolferSkeleton& skeleton) {
+    return {state("Proud",
+                  {{0, proudPose(skeleton, 0)},
+                   {0.6f, proudPose(skeleton, 1)},
+                   {1.2f, proudPose(skeleton, 0)}},
+                  skeleton, true)};
+}
+
+// The states of a skeleton's controllers, their clips made once for all its figures.
+void addStates(platform::AnimationController& controller, const GolferSkeleton& skeleton,
+               States (*make)(const GolferSkeleton&)) {
+    static RecentlyMade<std::pair<GolferSkeleton, States (*)(const GolferSkeleton&)>, States> made;
+    for (platform::AnimationState& kept :
+         made.get({skeleton, make}, [&] { return make(skeleton); }))
+        controller.addState(std::move(kept));
 }
 
 }  // namespace
@@ -109,14 +140,7 @@ void addState(platform::AnimationController& controller, const std::string& name
 platform::AnimationController& addGolferAnimator(platform::SceneObject& root,
                                                  const GolferSkeleton& skeleton) {
     auto& controller = root.addComponent<platform::AnimationController>();
-    addState(controller, kIdleState, idleKeys(skeleton), skeleton, true);
-    addState(controller, kSwingState, swingKeys(skeleton), skeleton);
-    addState(controller, kPuttStanceState, puttStanceKeys(skeleton), skeleton);
-    addState(controller, kPuttAddressState, puttAddressKeys(skeleton), skeleton, true);
-    addState(controller, kPuttStrokeState, puttStrokeKeys(skeleton), skeleton);
-    addState(controller, kClearedState, clearedKeys(skeleton), skeleton);
-    addState(controller, kFailedState, failedKeys(skeleton), skeleton);
-    addState(controller, kDrownedState, drownedKeys(skeleton), skeleton);
+    addStates(controller, skeleton, makeGolferStates);
 
     // From any state; these are looked at before the states' own transitions.
     controller.addTransition({.to = kPuttStanceState, .trigger = "isputter"});
@@ -141,11 +165,7 @@ platform::AnimationController& addClearedPoseAnimator(platform::SceneObject& roo
                                                       const GolferSkeleton& skeleton) {
     auto& controller = root.addComponent<platform::AnimationController>();
     controller.setUpdateMode(platform::AnimationUpdateMode::UnscaledTime);
-    addState(controller, "Proud",
-             {{0, proudPose(skeleton, 0)},
-              {0.6f, proudPose(skeleton, 1)},
-              {1.2f, proudPose(skeleton, 0)}},
-             skeleton, true);
+    addStates(controller, skeleton, makeClearedPoseStates);
     return controller;
 }
 

@@ -1,8 +1,10 @@
 #include "content/golfers/GolferClubs.h"
 
 #include <cmath>
+#include <utility>
 
 #include "content/golfers/GolferPoses.h"
+#include "content/golfers/RecentlyMade.h"
 #include "content/meshes/GolfMeshes.h"
 #include "platform/core/Engine.h"
 #include "platform/render/MeshRenderer.h"
@@ -14,8 +16,15 @@ using platform::Vector3;
 
 namespace {
 
-void fitClub(platform::Engine& engine, const GolferFigure& figure, platform::SceneObject& club,
-             ClubShape shape, Vector3 spot) {
+// A club's shape follows from the look and the skeleton alone (the stance and the reach in the
+// figure's own axes), so its mesh is made once for all the figures of a build.
+platform::MeshHandle clubMesh(const GolferBuild& build, const ClubShape& shape) {
+    static RecentlyMade<std::pair<GolferBuild, ClubKind>, platform::MeshHandle> made;
+    return made.get({build, shape.kind}, [&] { return makeClubMesh(shape); });
+}
+
+void fitClub(platform::Engine& engine, const GolferFigure& figure, const GolferBuild& build,
+             platform::SceneObject& club, ClubShape shape, Vector3 spot) {
     platform::Node& root = figure.root->node();
     platform::Node& holder = *club.node().parent();
     // In the root's axes, so that the figure's own placement does not matter.
@@ -32,7 +41,7 @@ void fitClub(platform::Engine& engine, const GolferFigure& figure, platform::Sce
                                  Quaternion::fromToRotation(Vector3::down(), reach));
 
     auto& renderer = club.addComponent<platform::MeshRenderer>();
-    renderer.setMesh(makeClubMesh(shape));
+    renderer.setMesh(clubMesh(build, shape));
     renderer.setMaterial(figure.material);
     auto& head = engine.createObject("Head", &club.node());
     head.node().setLocalPosition(clubHeadCentre(shape));
@@ -42,12 +51,13 @@ void fitClub(platform::Engine& engine, const GolferFigure& figure, platform::Sce
 
 void fitClubs(platform::Engine& engine, const GolferFigure& figure, const GolferLook& look,
               const GolferSkeleton& skeleton) {
+    const GolferBuild build{look, skeleton};
     applyPose(*figure.root, puttAddressPose(skeleton), skeleton);
-    fitClub(engine, figure, *figure.putter,
+    fitClub(engine, figure, build, *figure.putter,
             {.kind = ClubKind::Putter, .headColor = look.clubHead, .name = look.name + "Putter"},
             kPutterSpot);
     applyPose(*figure.root, addressPose(skeleton), skeleton);
-    fitClub(engine, figure, *figure.driver,
+    fitClub(engine, figure, build, *figure.driver,
             {.kind = ClubKind::Wood, .headColor = look.clubHead, .name = look.name + "Driver"},
             kDriverSpot);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/golfers/RecentlyMade.h"
 #include "content/meshes/MeshBuilder.h"
 #include "content/meshes/PrimitiveMeshes.h"
 #include "platform/core/Engine.h"
@@ -41,11 +42,7 @@ class Part {
                    offset);
     }
 
-    void attachTo(platform::SceneObject& object, const platform::MaterialHandle& material) {
-        auto& renderer = object.addComponent<platform::MeshRenderer>();
-        renderer.setMesh(builder_.finish());
-        renderer.setMaterial(material);
-    }
+    platform::MeshHandle finish() { return builder_.finish(); }
 
   private:
     MeshBuilder builder_;
@@ -148,6 +145,25 @@ void buildPart(Part& part, Joint joint, const GolferLook& look, const GolferSkel
     }
 }
 
+using PartMeshes = std::array<platform::MeshHandle, kJointCount>;
+
+PartMeshes makePartMeshes(const GolferLook& look, const GolferSkeleton& skeleton) {
+    PartMeshes meshes;
+    for (int index = 0; index < kJointCount; ++index) {
+        const auto joint = static_cast<Joint>(index);
+        Part part(look.name + jointName(joint));
+        buildPart(part, joint, look, skeleton);
+        meshes[static_cast<size_t>(index)] = part.finish();
+    }
+    return meshes;
+}
+
+// The body parts' meshes of a look and skeleton, made once for all the figures of that build.
+PartMeshes partMeshes(const GolferLook& look, const GolferSkeleton& skeleton) {
+    static RecentlyMade<GolferBuild, PartMeshes> made;
+    return made.get({look, skeleton}, [&] { return makePartMeshes(look, skeleton); });
+}
+
 }  // namespace
 
 GolferFigure buildGolferFigure(platform::Engine& engine, const GolferLook& look,
@@ -157,6 +173,7 @@ GolferFigure buildGolferFigure(platform::Engine& engine, const GolferLook& look,
     figure.root = &engine.createObject(name, parent);
     figure.material = std::make_shared<platform::Material>(look.name + "Figure");
     figure.material->setColor(Color::white());
+    const PartMeshes meshes = partMeshes(look, skeleton);
     for (int index = 0; index < kJointCount; ++index) {
         const auto joint = static_cast<Joint>(index);
         platform::Node* jointParentNode =
@@ -164,9 +181,9 @@ GolferFigure buildGolferFigure(platform::Engine& engine, const GolferLook& look,
         auto& object = engine.createObject(jointName(joint), jointParentNode);
         object.node().setLocalPosition(skeleton.restOf(joint));
         figure.joints[static_cast<size_t>(index)] = &object;
-        Part part(look.name + jointName(joint));
-        buildPart(part, joint, look, skeleton);
-        part.attachTo(object, figure.material);
+        auto& renderer = object.addComponent<platform::MeshRenderer>();
+        renderer.setMesh(meshes[static_cast<size_t>(index)]);
+        renderer.setMaterial(figure.material);
     }
     auto& club = engine.createObject("Club", &figure.joint(Joint::HandRight).node());
     club.node().setLocalPosition(skeleton.gripOnHand);

@@ -1,7 +1,7 @@
 // The golfer's body: the skeleton's nodes under a root object, each joint carrying a low-poly
 // mesh of its body part (primitives coloured per vertex after the look, drawn with one white
-// material), and the club holder in the right hand with an empty driver and putter object
-// that GolferClubs fits.
+// material; figures of the same look and skeleton share these meshes), and the club holder in
+// the right hand with an empty driver and putter object that GolferClubs fits.
 #pragma once
 
 #include <array>
@@ -17,6 +17,13 @@ class SceneObject;
 }  // namespace platform
 
 namespace content {
+
+// What a figure is built from; figures of equal builds share their meshes.
+struct GolferBuild {
+    GolferLook look;
+    GolferSkeleton skeleton;
+    bool operator==(const GolferBuild&) const = default;
+};
 
 struct GolferFigure {
     platform::SceneObject* root = nullptr;

@@ -32,6 +32,8 @@ struct GolferLook {
     platform::Color hatBand;
     platform::Color glove;
     platform::Color clubHead;
+
+    bool operator==(const GolferLook&) const = default;
 };
 
 // The golfer count and the looks by index; an index outside 0 and 1 reads golfer 0's look.

@@ -66,6 +66,7 @@ struct GolferSkeleton {
     float thigh = 0, shin = 0, upperArm = 0, forearm = 0;
 
     platform::Vector3 restOf(Joint joint) const { return rest[static_cast<size_t>(joint)]; }
+    bool operator==(const GolferSkeleton&) const = default;
 };
 
 GolferSkeleton golferSkeleton(const GolferLook& look);

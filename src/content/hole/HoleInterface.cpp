@@ -177,6 +177,8 @@ void buildHeadsUpDisplay(Engine& engine, Node& canvas, const std::shared_ptr<Bal
 
     addButton(engine, canvas, ButtonSpec<BallControl>{"Pause", "II", &BallControl::Pause},
               at(kTopRight, {-20, -20}, {90, 90}), ball, kRoundButtonSprite);
+    // Under the pause button, clear of the shot button below it.
+    hole.map = &makeGroup(engine, canvas, "HoleMap", at(kTopRight, {-20, -125}, {170, 290}));
 }
 
 void buildClubPanel(Engine& engine, Node& canvas, HoleInterface& hole) {

@@ -46,6 +46,10 @@ struct HoleInterface {
     platform::Image* weatherIcon = nullptr;
     platform::Text* courseName = nullptr;
 
+    // The empty slot of the hole's map, in the top-right corner under the pause button; the hole
+    // builder draws the map into it (HoleMap.h).
+    platform::SceneObject* map = nullptr;
+
     // The club panel's behaviour, on the canvas.
     std::shared_ptr<SelectShots> clubPanel;
 

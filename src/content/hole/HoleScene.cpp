@@ -7,6 +7,7 @@
 #include "content/hole/AirDrag.h"
 #include "content/hole/BallTrail.h"
 #include "content/hole/GroundGrip.h"
+#include "content/hole/HoleMap.h"
 #include "content/hole/HoleMeshes.h"
 #include "content/hole/HoleWeather.h"
 #include "content/hole/InterfaceBuilder.h"
@@ -344,6 +345,7 @@ HoleObjects buildHoleScene(Engine& engine, const HoleLayout& layout) {
         const WeatherSprites sprites = holeWeatherSprites();
         dressWeather(controller, sprites);
         hole.interface = buildHoleInterface(engine, hole.controller, sprites);
+        hole.map = &buildHoleMap(engine, layout, hole);
         // The cleared window's figures stay out of the world's views.
         for (SceneObject* view : hole.orbitRigs)
             leaveOutInterfaceFigures(*view->getComponent<platform::Camera>());

@@ -3,7 +3,8 @@
 // "camrot" volumes, the ball with its rigid body, air drag, BallControl and its trail in flight,
 // the two golfers with their animation controllers and standing points and orbit cameras, the
 // chase camera, the aim arrow with Rotateclub, the splash of a water entry, the hole's sound
-// player, its rain effect (off until rainy weather switches it on) and its interface.
+// player, its rain effect (off until rainy weather switches it on) and its interface with the
+// hole's map.
 // Every hole of a course is one layout; the builder knows nothing of a particular one.
 //
 // World units are metres; y is up. The layout's positions are on the ground (y of the surface
@@ -28,6 +29,7 @@ class BallControl;
 namespace content {
 
 class BallTrail;
+class HoleMap;
 
 // A flat playing surface: a box whose top face is the ground.
 struct Surface {
@@ -113,6 +115,8 @@ struct HoleObjects {
     // The rain effect, inactive until the weather switches it on.
     platform::SceneObject* rain = nullptr;
     HoleInterface interface;
+    // The map in the interface's corner.
+    HoleMap* map = nullptr;
 };
 
 // Builds the hole as one build batch: the behaviours have their creation step once all of it

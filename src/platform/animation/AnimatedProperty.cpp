@@ -20,15 +20,18 @@ Registry makeRegistry() {
     put(properties, {"localPosition", AnimationInterpolation::Linear,
                      [](SceneObject& target, const AnimationValue& value) {
                          target.node().setLocalPosition(value.toVector3());
-                     }});
+                     },
+                     true});
     put(properties, {"localEulerAngles", AnimationInterpolation::Linear,
                      [](SceneObject& target, const AnimationValue& value) {
                          target.node().setLocalEulerAngles(value.toVector3());
-                     }});
+                     },
+                     true});
     put(properties, {"localScale", AnimationInterpolation::Linear,
                      [](SceneObject& target, const AnimationValue& value) {
                          target.node().setLocalScale(value.toVector3());
-                     }});
+                     },
+                     true});
     put(properties, {"active", AnimationInterpolation::Step,
                      [](SceneObject& target, const AnimationValue& value) {
                          target.setActive(value.x > 0.5f);

@@ -54,6 +54,10 @@ struct AnimatedProperty {
     std::string name;
     AnimationInterpolation interpolation = AnimationInterpolation::Linear;
     Writer write;
+    // True when a write never changes which objects lie below the target's root (their names,
+    // parents and existence): a clip then keeps the targets it found for the rest of one
+    // sample. False unless a property says so; the node's transform properties do.
+    bool keepsHierarchy = false;
 
     // Registers a property under its name (replacing one of the same name) and returns it.
     static std::shared_ptr<const AnimatedProperty> add(AnimatedProperty property);
@@ -61,7 +65,8 @@ struct AnimatedProperty {
     static std::shared_ptr<const AnimatedProperty> find(const std::string& name);
 
     // Built in: the node's local position, local Euler angles (degrees, interpolated channel by
-    // channel) and local scale, and the object's active flag (stepped; above 0.5 is active).
+    // channel) and local scale, which keep the hierarchy, and the object's active flag (stepped;
+    // above 0.5 is active), which may wake behaviours that change it.
     static std::shared_ptr<const AnimatedProperty> localPosition();
     static std::shared_ptr<const AnimatedProperty> localEulerAngles();
     static std::shared_ptr<const AnimatedProperty> localScale();

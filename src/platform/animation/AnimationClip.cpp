@@ -18,7 +18,16 @@ float AnimationClip::length() const {
 }
 
 AnimationTrack& AnimationClip::addTrack(std::string targetPath, AnimatedPropertyHandle property) {
-    return tracks_.emplace_back(std::move(targetPath), std::move(property));
+    AnimationTrack& track = tracks_.emplace_back(std::move(targetPath), std::move(property));
+    int base = -1;
+    for (size_t index = 0; index + 1 < tracks_.size(); ++index) {
+        const AnimationTrack& earlier = tracks_[index];
+        if (earlier.pathLength() == 0 || !track.extends(earlier)) continue;
+        if (base < 0 || earlier.pathLength() >= tracks_[static_cast<size_t>(base)].pathLength())
+            base = static_cast<int>(index);
+    }
+    bases_.push_back(base);
+    return track;
 }
 
 float AnimationClip::clipTime(float playTime) const {
@@ -30,8 +39,27 @@ float AnimationClip::clipTime(float playTime) const {
 
 void AnimationClip::sample(SceneObject& root, float playTime) const {
     const float time = clipTime(playTime);
-    for (const AnimationTrack& track : tracks_)
-        track.apply(root, time);
+    // The targets found in this sample, by track. A track whose path extends an earlier one's
+    // walks on from that target (a missing one leaves it missing too), as long as every write
+    // so far has kept the objects below root as they were; else it searches from root again.
+    std::vector<SceneObject*> targets(tracks_.size(), nullptr);
+    bool hierarchyKept = true;
+    for (size_t index = 0; index < tracks_.size(); ++index) {
+        const AnimationTrack& track = tracks_[index];
+        const int base = bases_[index];
+        SceneObject* target = nullptr;
+        if (base >= 0 && hierarchyKept) {
+            const auto baseIndex = static_cast<size_t>(base);
+            if (SceneObject* from = targets[baseIndex])
+                target = track.findTarget(*from, tracks_[baseIndex].pathLength());
+        } else {
+            target = track.findTarget(root);
+        }
+        targets[index] = target;
+        if (!target || !track.writes()) continue;
+        track.write(*target, time);
+        if (!track.property()->keepsHierarchy) hierarchyKept = false;
+    }
 }
 
 }  // namespace platform

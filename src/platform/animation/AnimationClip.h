@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/animation/AnimationTrack.h"
 
@@ -40,6 +41,9 @@ class AnimationClip {
     bool looping_;
     float length_ = 0.0f;
     std::deque<AnimationTrack> tracks_;
+    // By track: the earlier track with the longest path that its path extends, or -1. Its
+    // target is where the search for this track's target goes on from, within one sample.
+    std::vector<int> bases_;
 };
 
 using AnimationClipHandle = std::shared_ptr<const AnimationClip>;
