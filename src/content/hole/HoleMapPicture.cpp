@@ -102,7 +102,8 @@ float shading(const HoleTerrain& terrain, const HoleMapFrame& frame, Vector2 poi
     return std::clamp(light, 0.65f, 1.25f);
 }
 
-Color pixelAt(const HoleLayout& layout, const HoleMapFrame& frame, Vector2 point) {
+// The colour seen from above at a world point.
+Color colorAt(const HoleLayout& layout, const HoleMapFrame& frame, Vector2 point) {
     const std::optional<GroundPoint> ground = groundAt(layout, point);
     const float height = ground ? ground->height : -std::numeric_limits<float>::infinity();
     if (auto water = waterAt(layout, point, height)) return *water;
@@ -198,7 +199,7 @@ platform::SpriteHandle drawHoleMap(const HoleLayout& layout, const HoleMapFrame&
             for (const Vector2 offset : kSamples) {
                 const Vector2 at = pixel + offset;
                 const Color sample =
-                    pixelAt(layout, frame,
+                    colorAt(layout, frame,
                             frame.toWorld({at.x * frame.size.x / static_cast<float>(width),
                                            at.y * frame.size.y / static_cast<float>(height)}));
                 // Summed premultiplied, so that a clear sample adds no colour.
