@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content/hole/HoleMeshes.h"
 #include "content/meshes/MeshBuilder.h"
 #include "content/meshes/PrimitiveMeshes.h"
 #include "content/meshes/TerrainMeshes.h"
@@ -137,7 +138,8 @@ void buildCourseProps(platform::Engine& engine, const DesignedHole& hole) {
     }
 
     if (!hole.layout.terrain) return;
-    auto water = std::make_shared<platform::Material>("Water");
+    // In the renderer's moving-water style, as the sea; the mesh's colours carry the depth tint.
+    const platform::MaterialHandle water = waterMaterial("Water");
     int index = 0;
     for (const WaterSheet& pond : hole.ponds) {
         auto& object = engine.createObject("Pond" + std::to_string(index++), &props.node());
