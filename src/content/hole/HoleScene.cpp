@@ -11,6 +11,7 @@
 #include "content/hole/HoleMeshes.h"
 #include "content/hole/HoleWeather.h"
 #include "content/hole/InterfaceBuilder.h"
+#include "content/hole/WeatherLight.h"
 #include "content/meshes/GolfMeshes.h"
 #include "content/meshes/PrimitiveMeshes.h"
 #include "content/scenes/SceneSounds.h"
@@ -341,6 +342,7 @@ HoleObjects buildHoleScene(Engine& engine, const HoleLayout& layout) {
         buildArrow(engine, layout, ball, flag, hole);
 
         hole.rain = &buildHoleRain(engine, hole);
+        engine.createObject("WeatherLight").addComponent<WeatherLight>();
 
         const WeatherSprites sprites = holeWeatherSprites();
         dressWeather(controller, sprites);

@@ -3,8 +3,8 @@
 // "camrot" volumes, the ball with its rigid body, air drag, BallControl and its trail in flight,
 // the two golfers with their animation controllers and standing points and orbit cameras, the
 // chase camera, the aim arrow with Rotateclub, the splash of a water entry, the hole's sound
-// player, its rain effect (off until rainy weather switches it on) and its interface with the
-// hole's map.
+// player, its rain effect (off until rainy weather switches it on), the scene's light dimmed to
+// the stored weather (WeatherLight) and its interface with the hole's map.
 // Every hole of a course is one layout; the builder knows nothing of a particular one.
 //
 // World units are metres; y is up. The layout's positions are on the ground (y of the surface
