@@ -288,16 +288,18 @@ TEST_F(FacadeTest, ShowResultAndRewardLines) {
         EXPECT_EQ(linesSince(before), test.expected);
     }
     struct RewardCase {
-        platform::Reward reward;
-        std::string expected;
+        const char* type;
+        double amount;
+        const char* expected;
     };
-    const std::vector<RewardCase> rewards = {
-        {{"coins", 10}, "HandleRewardBasedVideoRewarded event received for 10 coins"},
-        {{"Lives", 2.5}, "HandleRewardBasedVideoRewarded event received for 2.5 Lives"},
-        {{"", 1e21}, "HandleRewardBasedVideoRewarded event received for 1000000000000000000000 "},
+    const RewardCase rewards[] = {
+        {"coins", 10, "HandleRewardBasedVideoRewarded event received for 10 coins"},
+        {"Lives", 2.5, "HandleRewardBasedVideoRewarded event received for 2.5 Lives"},
+        {"", 1e21, "HandleRewardBasedVideoRewarded event received for 1000000000000000000000 "},
     };
     for (const RewardCase& test : rewards) {
-        facade->HandleRewardBasedVideoRewarded(*ads().mobileAds().rewardedVideo(), test.reward);
+        const platform::Reward reward{test.type, test.amount};
+        facade->HandleRewardBasedVideoRewarded(*ads().mobileAds().rewardedVideo(), reward);
         EXPECT_EQ(log.lines().back(), test.expected);
     }
 }

@@ -214,6 +214,15 @@ ShotPlan ShotPlanner::plan(const ShotSituation& situation, const HazardMap& haza
         if (!best || candidate.wetShare < best->wetShare) best = &candidate;
         if (candidate.wetShare == 0) break;
     }
+    if (!best) {
+        // Putts are always steady, so this cannot happen; if it does, a putt on the first line.
+        ShotPlan putt;
+        putt.option = &kClubOptions.back();
+        putt.force = putt.option->cap;
+        putt.yaw = lines.front().yaw;
+        putt.drag = lines.front().drag;
+        return putt;
+    }
     ShotPlan chosen = *best;
 
     // The hand: now and then a degree off the line or one frame more or less on the button.
