@@ -7,7 +7,6 @@
 // over all threads (cpu_ms), which holds still on a busy machine.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
-#include <sys/resource.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -16,6 +15,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
+#include "platform/host/BenchHost.h"
 #include "platform/host/OpenGLWindow.h"
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/render/Camera.h"
@@ -34,16 +34,6 @@ namespace {
 using namespace platform;
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-// Processor time of every thread of the process, in seconds.
-double processCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& time) {
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 // A square of ground, side metres across, cells a side, gently rolling, in fairway greens.
 MeshHandle ground(float side, int cells) {

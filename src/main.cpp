@@ -14,6 +14,7 @@
 #include "platform/ads/AdsService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/host/BenchHost.h"
 #include "platform/host/FrameLoop.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/OpenGLWindow.h"
@@ -35,6 +36,8 @@ int usageError(const std::string& message) {
 // Points the log at a file, at standard output ("-") or at the mode's default.
 bool openLog(const platform::Options& options) {
     auto& log = platform::Log::shared();
+    // A benchmark measures the game, not the terminal's printing.
+    if (options.benchFrames && options.logPath.empty()) return true;
     if (options.logPath == "-" || (options.logPath.empty() && options.headless)) {
         log.addStandardOutputSink();
         return true;
@@ -91,25 +94,30 @@ int main(int argc, char** argv) {
         script = std::move(loaded.script);
     }
 
-    // The window (or, for a headless run that takes screenshots, a hidden one on SDL's offscreen
-    // driver) comes first: without a display there is nothing else to set up.
+    // The window (or, for a headless run that takes screenshots or benchmarks the drawing, a
+    // hidden one on SDL's offscreen driver) comes first: without a display there is nothing else
+    // to set up.
     std::unique_ptr<platform::WindowHost> window;
     std::unique_ptr<platform::OpenGLWindow> offscreen;
     std::string reason;
+    platform::OpenGLRenderSettings drawing;
+    drawing.worldScale = options.renderScale;
     if (!options.headless) {
-        window = platform::WindowHost::open({}, &reason);
+        platform::WindowHostSettings settings;
+        settings.drawing = drawing;
+        window = platform::WindowHost::open(settings, &reason);
         if (!window) {
             return usageError(reason + "; run fairway --headless to play without a window");
         }
-    } else if (!options.screenshotPath.empty() || takesScreenshots(script)) {
+    } else if (!options.screenshotPath.empty() || takesScreenshots(script) || options.benchFrames) {
         platform::OpenGLWindowSettings hidden;
         hidden.visible = false;
         hidden.resizable = false;
         hidden.offscreen = true;
         offscreen = platform::OpenGLWindow::open(hidden, &reason);
         if (!offscreen) {
-            std::fprintf(stderr, "fairway: screenshots need an OpenGL context: %s\n",
-                         reason.c_str());
+            std::fprintf(stderr, "fairway: %s need an OpenGL context: %s\n",
+                         options.benchFrames ? "benchmarks" : "screenshots", reason.c_str());
             return 1;
         }
     }
@@ -141,6 +149,7 @@ int main(int argc, char** argv) {
 
     // The frames' pixels: the window's renderer, or an offscreen one for headless screenshots.
     std::function<std::string(const std::string&)> saveFrame;
+    platform::OpenGLRenderBackend* offscreenRenderer = nullptr;
     if (window) {
         if (!window->attach(*engine, &reason)) {
             std::fprintf(stderr, "fairway: %s\n", reason.c_str());
@@ -148,13 +157,13 @@ int main(int argc, char** argv) {
         }
         saveFrame = [&window](const std::string& path) { return window->saveScreenshot(path); };
     } else if (offscreen) {
-        platform::OpenGLRenderSettings drawing;
         drawing.presentToWindow = false;
         auto renderer = platform::OpenGLRenderBackend::create(drawing, &reason);
         if (!renderer) {
             std::fprintf(stderr, "fairway: %s\n", reason.c_str());
             return 1;
         }
+        offscreenRenderer = renderer.get();
         const platform::OpenGLRenderBackend* drawn = renderer.get();
         engine->ensureService<platform::Renderer>().setBackend(std::move(renderer));
         saveFrame = [drawn](const std::string& path) { return drawn->saveLastFrame(path); };
@@ -183,7 +192,20 @@ int main(int argc, char** argv) {
         });
     }
     engine->scenes().loadSceneNow(firstScene);
-    int status = window ? window->run(loop) : platform::runHeadless(loop, options.frameSeconds);
+    int status = 0;
+    if (window) {
+        status = window->run(loop);
+    } else if (options.benchFrames) {
+        platform::BenchSettings bench;
+        bench.frames = *options.benchFrames;
+        bench.frameSeconds = options.frameSeconds;
+        const platform::BenchReport report =
+            platform::runBench(loop, *engine, offscreenRenderer, bench);
+        std::cout << platform::formatBenchReport(report) << std::flush;
+        status = loop.exitStatus();
+    } else {
+        status = platform::runHeadless(loop, options.frameSeconds);
+    }
     if (status != 0) std::fprintf(stderr, "fairway: %s\n", loop.failure().c_str());
     if (autoplay && !finishAutoplay(*autoplay) && status == 0) status = 1;
     if (!options.screenshotPath.empty() && saveFrame) {

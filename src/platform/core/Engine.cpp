@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Log.h"
@@ -241,19 +242,36 @@ void Engine::forEachService(const std::function<void(Service&)>& hook) {
 }
 
 void Engine::tick(float unscaledSeconds) {
+    // Each phase's wall time goes into phaseTimes_ as the phase ends; nothing reads it back.
+    using SteadyClock = std::chrono::steady_clock;
+    SteadyClock::time_point lapStart = SteadyClock::now();
+    auto lap = [&lapStart](double& seconds) {
+        const SteadyClock::time_point now = SteadyClock::now();
+        seconds = std::chrono::duration<double>(now - lapStart).count();
+        lapStart = now;
+    };
     clock_.beginFrame(unscaledSeconds);
     trace_.setFrame(clock_.frameCount());
     forEachService([&](Service& service) { service.beginFrame(); });
     runStarts();
+    lap(phaseTimes_.starts);
     runPhysics();
+    lap(phaseTimes_.physics);
     forEachService([&](Service& service) { service.processInput(); });
+    lap(phaseTimes_.input);
     runUpdates(&Behaviour::update);
+    lap(phaseTimes_.updates);
     runRoutines();
+    lap(phaseTimes_.routines);
     forEachService(
         [&](Service& service) { service.advance(clock_.deltaTime(), clock_.unscaledDeltaTime()); });
+    lap(phaseTimes_.advance);
     runUpdates(&Behaviour::lateUpdate);
+    lap(phaseTimes_.lateUpdates);
     forEachService([&](Service& service) { service.render(); });
+    lap(phaseTimes_.render);
     endFrame();
+    lap(phaseTimes_.endOfFrame);
 }
 
 void Engine::runStarts() {

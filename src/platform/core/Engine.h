@@ -41,6 +41,21 @@ class Input;
 class PrefsStore;
 class SceneManager;
 
+// Wall-clock seconds the last frame spent in each of its phases, read from a steady clock. For
+// measurement only (benchmarks, profiling): nothing in a frame reads it, so runs stay
+// deterministic.
+struct FramePhaseTimes {
+    double starts = 0;       // services' beginFrame and behaviours' start()
+    double physics = 0;      // every physics step: fixedUpdate() and the services' step
+    double input = 0;        // services' processInput (pointer events, the interface)
+    double updates = 0;      // update()
+    double routines = 0;     // timed routines
+    double advance = 0;      // services' advance (animation, particles, audio)
+    double lateUpdates = 0;  // lateUpdate()
+    double render = 0;       // services' render (drawing)
+    double endOfFrame = 0;   // destructions, scene loads, the store
+};
+
 struct EngineSettings {
     // The preferences file; empty keeps the store in memory only.
     std::string prefsPath;
@@ -69,6 +84,8 @@ class Engine {
     // Runs one frame of the given real length (clamped to Clock::kMaximumFrameTime).
     void tick(float unscaledSeconds);
     uint64_t frameCount() const { return clock_.frameCount(); }
+    // Where the last frame's time went (zeros before the first frame).
+    const FramePhaseTimes& lastFramePhaseTimes() const { return phaseTimes_; }
 
     // Scene objects.
     SceneObject& createObject(std::string name, Node* parent = nullptr);
@@ -192,6 +209,7 @@ class Engine {
     std::vector<DelayedDestruction> delayedDestructions_;
     std::vector<ScheduledRoutine> routines_;
     double physicsAccumulator_ = 0;
+    FramePhaseTimes phaseTimes_;
     bool quitRequested_ = false;
     bool anyDestroyed_ = false;
 };

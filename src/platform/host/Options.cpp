@@ -36,6 +36,13 @@ options:
                                play a whole course through the controls and print a score card
   --screenshot FILE            when the run ends, write the last drawn frame as a PNG (headless
                                runs draw offscreen for it)
+  --render-scale S             draw the 3D world at S (above 0, at most 1) of the screen's width
+                               and height, stretched under the full-size interface (default: 1,
+                               or less on a software renderer)
+  --bench N                    headless: after a warm-up, draw N frames offscreen as fast as they
+                               go and print frames per second, milliseconds per frame (game,
+                               physics, drawing and its passes) and processor time per frame;
+                               the log is dropped unless --log is given
   --help                       this text
 
 exit status: 0 success, 1 a script check failed, 2 bad usage
@@ -85,6 +92,19 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
             if (option == "--log") options.logPath = text;
             if (option == "--trace") options.tracePath = text;
             if (option == "--screenshot") options.screenshotPath = text;
+        } else if (option == "--bench") {
+            long long frames = 0;
+            if (!value(text) || !parseNumber(text, frames) || frames < 1) {
+                return fail("--bench needs a whole number of frames, 1 or more");
+            }
+            options.benchFrames = frames;
+            options.headless = true;
+        } else if (option == "--render-scale") {
+            float scale = 0;
+            if (!value(text) || !parseNumber(text, scale) || !(scale > 0) || scale > 1) {
+                return fail("--render-scale needs a share of the screen, above 0 and at most 1");
+            }
+            options.renderScale = scale;
         } else if (option == "--frames") {
             long long frames = 0;
             if (!value(text) || !parseNumber(text, frames) || frames < 0) {

@@ -25,6 +25,11 @@ struct Options {
     std::optional<int> golfer;
     std::string weather;
     std::string screenshotPath;
+    // --bench N: N measured frames, drawn offscreen as fast as they go, then a report.
+    std::optional<long long> benchFrames;
+    // The share of the screen's width and height the 3D world is drawn at; 0 lets the renderer
+    // choose (reduced on software renderers only).
+    float renderScale = 0;
 };
 
 struct ParsedOptions {

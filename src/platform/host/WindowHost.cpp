@@ -67,7 +67,9 @@ WindowHost::~WindowHost() = default;
 
 bool WindowHost::attach(Engine& engine, std::string* error) {
     engine_ = &engine;
-    auto renderer = OpenGLRenderBackend::create({}, error);
+    OpenGLRenderSettings drawing = settings_.drawing;
+    drawing.presentToWindow = true;
+    auto renderer = OpenGLRenderBackend::create(drawing, error);
     if (!renderer) return false;
     renderer_ = renderer.get();
     engine.ensureService<Renderer>().setBackend(std::move(renderer));

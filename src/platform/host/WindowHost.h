@@ -26,6 +26,8 @@ struct WindowHostSettings {
     bool vsync = true;
     // Frames a second at most; 0 for no cap beyond the vertical sync.
     int frameCap = 60;
+    // The renderer's settings (it always presents to the window).
+    OpenGLRenderSettings drawing;
 };
 
 class WindowHost {

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/core/Engine.h"
@@ -15,6 +16,7 @@
 #include "platform/render/opengl/PngFile.h"
 #include "platform/render/opengl/ShadowMap.h"
 #include "platform/render/opengl/SkyDrawer.h"
+#include "platform/render/opengl/StretchDrawer.h"
 
 namespace platform {
 
@@ -32,6 +34,7 @@ class FrameDrawers {
             return shadows.error().empty() ? "the shadow map framebuffer is incomplete"
                                            : shadows.error();
         if (!particles.valid()) return particles.error();
+        if (!stretch.valid()) return stretch.error();
         if (!interface.valid())
             return interface.error().empty() ? "the interface font does not load"
                                              : interface.error();
@@ -44,6 +47,7 @@ class FrameDrawers {
     MeshDrawer meshDrawer;
     ShadowMap shadows;
     ParticleDrawer particles;
+    StretchDrawer stretch;
     InterfaceDrawer interface;
 };
 
@@ -73,11 +77,17 @@ OpenGLRendererInfo inspectContext(const OpenGLRenderSettings& settings) {
     }
     info.shadowMapSize =
         settings.shadowMapSize > 0 ? settings.shadowMapSize : (info.software ? 1024 : 2048);
+    info.worldScale = settings.worldScale;
     return info;
 }
 
 Color scaled(Color color, float factor) {
     return {color.r * factor, color.g * factor, color.b * factor, color.a};
+}
+
+double secondsNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 }  // namespace
@@ -106,12 +116,45 @@ OpenGLRenderBackend::~OpenGLRenderBackend() {
     drawers_.reset();
 }
 
+float OpenGLRenderBackend::worldScaleFor(int width, int height) const {
+    if (settings_.worldScale > 0) return std::min(settings_.worldScale, 1.0f);
+    if (!info_.software || width <= 0 || height <= 0) return 1.0f;
+    const double pixels = static_cast<double>(width) * height;
+    return static_cast<float>(std::min(1.0, std::sqrt(kSoftwareWorldPixels / pixels)));
+}
+
+OpenGLRenderBackend::Size OpenGLRenderBackend::worldSizeFor(int width, int height) const {
+    const float scale = worldScaleFor(width, height);
+    if (scale >= 1.0f) return {width, height};
+    auto part = [scale](int pixels) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * scale)));
+    };
+    return {part(width), part(height)};
+}
+
+void OpenGLRenderBackend::finish() const {
+    glFinish();
+}
+
+void OpenGLRenderBackend::endPass(double DrawingPassTimes::*pass) {
+    if (!passTiming_) return;
+    glFinish();
+    const double now = secondsNow();
+    passTimes_.*pass += now - passStart_;
+    passStart_ = now;
+}
+
 void OpenGLRenderBackend::drawFrame(const RenderFrame& frame) {
     const DriverAllocations driverAllocations;
     FrameDrawers& drawers = *drawers_;
     const int width = Screen::width();
     const int height = Screen::height();
     Engine* engine = Engine::current();
+    passTimes_ = {};
+    if (passTiming_) {
+        glFinish();
+        passStart_ = secondsNow();
+    }
 
     SceneLighting lighting;
     lighting.ambient = scaled(frame.ambientLight, frame.ambientIntensity);
@@ -142,23 +185,33 @@ void OpenGLRenderBackend::drawFrame(const RenderFrame& frame) {
             // One filtered comparison already smooths an edge over two texels; four more a
             // fragment cost a software renderer a third of its frame.
             lighting.softShadows = sun->light->shadows() == LightShadows::Soft && !info_.software;
+            endPass(&DrawingPassTimes::shadows);
         }
     }
     const std::vector<ParticleEmitter*> emitters =
         engine ? engine->findComponents<ParticleEmitter>() : std::vector<ParticleEmitter*>{};
 
-    target_.bind(width, height);
-    glViewport(0, 0, width, height);
+    // The world goes into its own smaller target when it is drawn at a reduced size.
+    const Size world = frame.views.empty() ? Size{width, height} : worldSizeFor(width, height);
+    const int worldWidth = world.width, worldHeight = world.height;
+    const bool reduced = worldWidth != width || worldHeight != height;
+    const float toWorldX = static_cast<float>(worldWidth) / static_cast<float>(std::max(width, 1));
+    const float toWorldY =
+        static_cast<float>(worldHeight) / static_cast<float>(std::max(height, 1));
+    // The frame's own target needs no depth buffer under a reduced world; without one, Mesa's
+    // software rasteriser stretches the world and draws the interface on its fast path.
+    (reduced ? world_ : target_).bind(worldWidth, worldHeight, true);
+    glViewport(0, 0, worldWidth, worldHeight);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const RenderView& view : frame.views) {
         const ViewportRect& area = view.pixelRect;
-        const auto x = static_cast<GLint>(std::lround(area.x));
-        const auto y = static_cast<GLint>(std::lround(area.y));
-        const auto w = static_cast<GLsizei>(std::lround(area.x + area.width)) - x;
-        const auto h = static_cast<GLsizei>(std::lround(area.y + area.height)) - y;
+        const auto x = static_cast<GLint>(std::lround(area.x * toWorldX));
+        const auto y = static_cast<GLint>(std::lround(area.y * toWorldY));
+        const auto w = static_cast<GLsizei>(std::lround((area.x + area.width) * toWorldX)) - x;
+        const auto h = static_cast<GLsizei>(std::lround((area.y + area.height) * toWorldY)) - y;
         if (w <= 0 || h <= 0) continue;
         glViewport(x, y, w, h);
         // Clears stay inside the camera's own part of the screen.
@@ -182,13 +235,25 @@ void OpenGLRenderBackend::drawFrame(const RenderFrame& frame) {
                              sun ? lighting.sunColor : Color::black());
         }
         drawers.meshDrawer.drawBlended(drawers.meshes, drawers.textures);
+        endPass(&DrawingPassTimes::surfaces);
         drawers.particles.draw(view, emitters, drawers.textures);
+        endPass(&DrawingPassTimes::particles);
     }
+    if (reduced) {
+        target_.bind(width, height, false);
+        drawers.stretch.draw(world_.colorTexture(), width, height);
+        endPass(&DrawingPassTimes::upscale);
+    }
+    glViewport(0, 0, width, height);
     if (engine) drawers.interface.draw(*engine, width, height, drawers.textures);
+    endPass(&DrawingPassTimes::interface);
 
     drawers.meshes.releaseUnused();
     drawers.textures.releaseUnused();
-    if (settings_.presentToWindow) target_.present(width, height);
+    if (settings_.presentToWindow) {
+        target_.present(width, height);
+        endPass(&DrawingPassTimes::present);
+    }
     ++framesDrawn_;
 }
 

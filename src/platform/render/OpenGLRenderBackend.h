@@ -5,9 +5,12 @@
 // a framebuffer of its own and then copied to the window, so the last frame can be read back
 // (screenshots, tests) at any time.
 //
-// On software renderers (Mesa's llvmpipe and softpipe) anisotropic filtering stays off, since it
-// stalls them for seconds, the shadow map is smaller and soft shadows take one filtered look-up
-// instead of five. A sun whose shadow strength is 0 casts none, and costs nothing for them.
+// On software renderers (Mesa's llvmpipe and softpipe), where every fragment costs processor
+// time, the 3D world is drawn into a smaller framebuffer (at most kSoftwareWorldPixels) and
+// stretched with linear filtering onto the frame, under the interface, which keeps the full
+// resolution and stays sharp. Anisotropic filtering stays off there, since it stalls them for
+// seconds, the shadow map is smaller and soft shadows take one filtered look-up instead of five.
+// A sun whose shadow strength is 0 casts none, and costs nothing for them.
 #pragma once
 
 #include <memory>
@@ -27,6 +30,20 @@ struct OpenGLRenderSettings {
     int shadowMapSize = 0;
     // How far from the main camera shadows reach, in world units.
     float shadowDistance = 80.0f;
+    // The share of the screen's width and height that the 3D world is drawn at, in (0, 1];
+    // 0 picks it: 1 on a graphics card, and on a software renderer the most that keeps the world
+    // within kSoftwareWorldPixels.
+    float worldScale = 0;
+};
+
+// Wall seconds that each drawing pass of the last frame took to finish, with pass timing on.
+struct DrawingPassTimes {
+    double shadows = 0;    // the sun's shadow map
+    double surfaces = 0;   // clears, meshes and the sky of every camera
+    double particles = 0;  // every camera's particles
+    double upscale = 0;    // the world stretched onto the frame
+    double interface = 0;
+    double present = 0;  // the copy to the window
 };
 
 // What the backend found out about the context.
@@ -36,10 +53,15 @@ struct OpenGLRendererInfo {
     bool software = false;
     float anisotropy = 1.0f;  // the filtering level used; 1 is off
     int shadowMapSize = 0;
+    float worldScale = 0;  // as set; 0 picks it by the screen's size (worldScaleFor)
 };
 
 class OpenGLRenderBackend : public RenderBackend {
   public:
+    // Pixels of the 3D world that a software renderer draws at most when it picks the scale:
+    // a quarter of 1280 x 720 (the world at half the width and height of a 720p window).
+    static constexpr int kSoftwareWorldPixels = 640 * 360;
+
     // Needs a current context. Null, with the reason in *error, when a shader does not build.
     static std::unique_ptr<OpenGLRenderBackend> create(const OpenGLRenderSettings& settings,
                                                        std::string* error);
@@ -51,6 +73,20 @@ class OpenGLRenderBackend : public RenderBackend {
 
     const OpenGLRendererInfo& info() const { return info_; }
     long long framesDrawn() const { return framesDrawn_; }
+    // The share of the screen's width and height the world is drawn at on a screen of that size,
+    // and the size in pixels that it gives.
+    float worldScaleFor(int width, int height) const;
+    struct Size {
+        int width, height;
+    };
+    Size worldSizeFor(int width, int height) const;
+
+    // With pass timing on, every pass waits for the renderer to finish it (glFinish) and its
+    // time is kept: the frame gets slower, so this is for measuring only.
+    void setPassTiming(bool on) { passTiming_ = on; }
+    const DrawingPassTimes& lastPassTimes() const { return passTimes_; }
+    // Waits until everything drawn so far is finished (benchmarks; never in a frame).
+    void finish() const;
     // The last drawn frame (empty before the first), and the same written as a PNG file:
     // empty on success, otherwise the reason.
     FramePixels lastFrame() const;
@@ -58,12 +94,19 @@ class OpenGLRenderBackend : public RenderBackend {
 
   private:
     OpenGLRenderBackend(const OpenGLRenderSettings& settings, OpenGLRendererInfo info);
+    // With pass timing on: waits for the pass just drawn and adds its time to the pass's entry.
+    void endPass(double DrawingPassTimes::*pass);
 
     OpenGLRenderSettings settings_;
     OpenGLRendererInfo info_;
     std::unique_ptr<FrameDrawers> drawers_;
     FrameTarget target_;
+    // The 3D world at a reduced size, when it is drawn smaller than the frame.
+    FrameTarget world_;
     long long framesDrawn_ = 0;
+    bool passTiming_ = false;
+    DrawingPassTimes passTimes_;
+    double passStart_ = 0;
 };
 
 }  // namespace platform

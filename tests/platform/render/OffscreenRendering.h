@@ -66,13 +66,18 @@ class OffscreenRendering : public ::testing::Test {
         std::string reason;
         window_ = OpenGLWindow::open(hidden, &reason);
         if (!window_) GTEST_SKIP() << "no OpenGL context can be made here: " << reason;
-        OpenGLRenderSettings drawing;
-        drawing.presentToWindow = false;
-        auto backend = OpenGLRenderBackend::create(drawing, &reason);
+        auto backend = OpenGLRenderBackend::create(drawingSettings(), &reason);
         ASSERT_TRUE(backend) << reason;
         renderer_ = backend.get();
         engine_ = std::make_unique<Engine>();
         engine_->ensureService<Renderer>().setBackend(std::move(backend));
+    }
+
+    // The backend's settings; a fixture may draw the world at a reduced size, for one.
+    virtual OpenGLRenderSettings drawingSettings() const {
+        OpenGLRenderSettings drawing;
+        drawing.presentToWindow = false;
+        return drawing;
     }
 
     void TearDown() override {

@@ -1,7 +1,13 @@
-// The framebuffer every frame is drawn into: a colour and a depth buffer of the screen's size,
-// kept until the next frame. The window shows it by a copy (present), and the pixels of the last
-// drawn frame can be read back at any time, for screenshots and tests, even after the window has
-// swapped its own buffers.
+// A framebuffer that frames are drawn into: a colour texture (and, when asked, a depth buffer),
+// kept until the next frame. The frame's own target has the screen's size; the window shows it by
+// a copy (present), and the pixels of the last drawn frame can be read back at any time, for
+// screenshots and tests, even after the window has swapped its own buffers. A smaller target
+// holds the 3D world when it is drawn at a reduced size; its colour texture is then stretched
+// onto the frame's target.
+//
+// On desktop OpenGL the colour is stored blue-green-red-alpha, the layout of window surfaces,
+// which Mesa's software rasteriser copies and filters on a fast path of its own when the target
+// has no depth buffer; OpenGL ES 3.0 has no such texture format and keeps red-green-blue-alpha.
 #pragma once
 
 #include <cstddef>
@@ -30,13 +36,16 @@ class FrameTarget {
     FrameTarget(const FrameTarget&) = delete;
     FrameTarget& operator=(const FrameTarget&) = delete;
 
-    // Binds the framebuffer for drawing, made or remade at this size.
-    void bind(int width, int height);
+    // Binds the framebuffer for drawing, made or remade at this size, with a depth and stencil
+    // buffer or without.
+    void bind(int width, int height, bool depth);
     // Copies the frame onto the default framebuffer (the window's back buffer) of that size,
     // stretched if the window's size has just changed.
     void present(int width, int height) const;
     // The last drawn frame; empty before the first.
     FramePixels read() const;
+    // The colour texture (0 before the first bind).
+    unsigned colorTexture() const { return color_; }
     int width() const { return width_; }
     int height() const { return height_; }
 
@@ -48,6 +57,7 @@ class FrameTarget {
     unsigned depth_ = 0;
     int width_ = 0;
     int height_ = 0;
+    bool hasDepth_ = false;
 };
 
 }  // namespace platform

@@ -1,0 +1,59 @@
+// The command line's benchmark and drawing options: what they set, and the one-line errors for
+// values out of range.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/host/Options.h"
+
+namespace platform {
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+TEST(OptionsTest, BenchRunsHeadlessAndRenderScaleSetsTheWorldsShare) {
+    ParsedOptions bench = parseOptions({"--bench", "600", "--scene", "Mode2"});
+    ASSERT_EQ(bench.error, "");
+    ASSERT_TRUE(bench.options.benchFrames);
+    EXPECT_EQ(*bench.options.benchFrames, 600);
+    EXPECT_TRUE(bench.options.headless) << "a benchmark draws offscreen";
+    EXPECT_EQ(bench.options.renderScale, 0.0f) << "the renderer chooses by default";
+
+    ParsedOptions scaled = parseOptions({"--render-scale", "0.75"});
+    ASSERT_EQ(scaled.error, "");
+    EXPECT_EQ(scaled.options.renderScale, 0.75f);
+    EXPECT_FALSE(scaled.options.headless);
+    EXPECT_FALSE(scaled.options.benchFrames);
+
+    const std::string usage = usageText();
+    EXPECT_NE(usage.find("--bench N"), std::string::npos);
+    EXPECT_NE(usage.find("--render-scale S"), std::string::npos);
+}
+
+TEST(OptionsTest, OutOfRangeBenchAndScaleValuesAreUsageErrors) {
+    struct BadCase {
+        Arguments arguments;
+        std::string error;
+    };
+    const std::string frames = "--bench needs a whole number of frames, 1 or more";
+    const std::string share = "--render-scale needs a share of the screen, above 0 and at most 1";
+    const BadCase cases[] = {
+        {{"--bench"}, frames},
+        {{"--bench", "0"}, frames},
+        {{"--bench", "ten"}, frames},
+        {{"--render-scale"}, share},
+        {{"--render-scale", "0"}, share},
+        {{"--render-scale", "1.5"}, share},
+        {{"--render-scale", "-0.5"}, share},
+        {{"--render-scale", "half"}, share},
+    };
+    for (const BadCase& bad : cases) {
+        SCOPED_TRACE(bad.arguments.back());
+        EXPECT_EQ(parseOptions(bad.arguments).error, bad.error);
+    }
+    EXPECT_EQ(parseOptions({"--render-scale", "1"}).error, "") << "the whole screen is allowed";
+}
+
+}  // namespace
+}  // namespace platform
