@@ -201,5 +201,46 @@ TEST_F(HoleFrame, ThePauseWindowCoversTheHole) {
     EXPECT_GT(dimmed, outside * 9 / 10);
 }
 
+TEST_F(HoleFrame, TheClearedWindowHidesTheHoleAndItsDisplayBehindIt) {
+    skipHoleHelp();
+    enter("Mode1");
+    ASSERT_TRUE(playUntilShotControls());
+    platform::SceneObject* cleared = objectNamed("LevelClear");
+    ASSERT_TRUE(cleared);
+    cleared->setActive(true);
+    frames(1);
+    const FramePixels overHole = drawFrame();
+    // The same window with nothing behind it: the display's panels gone and every camera
+    // clearing to a plain colour.
+    for (const char* panel : {"HoleInfo", "ScorePanel", "WeatherPanel", "HoleMap"}) {
+        platform::SceneObject* found = objectNamed(panel);
+        ASSERT_TRUE(found) << panel;
+        found->setActive(false);
+    }
+    for (platform::Camera* camera : engine.ensureService<platform::Renderer>().cameras()) {
+        camera->setClearMode(platform::CameraClear::SolidColor);
+        camera->setBackgroundColor({1, 0, 1, 1});
+        camera->setCullingMask(0);
+    }
+    const FramePixels overPlain = drawFrame();
+
+    // The window's middle from its top to its bottom, clear of its rounded corners (their radii
+    // are an eighth of the frame sprite's size) and of its soft edge (the sprite's outer three
+    // pixels of 256, and a pixel of the frame's): the title in front of the display's panels.
+    Rectangle middle = screenRectOf("ClearWindow");
+    const float corner = middle.width / 8;
+    const float edge = middle.height * 3 / 256 + 1;
+    middle = {middle.x + corner, middle.y + edge, middle.width - 2 * corner,
+              middle.height - 2 * edge};
+    const PixelBox box(middle, overHole);
+    ASSERT_GT(box.count(), 1000) << "the window is on the screen";
+    float largest = 0;
+    for (int y = box.bottom; y < box.top; ++y)
+        for (int x = box.left; x < box.right; ++x)
+            largest =
+                std::max(largest, distance(colourAt(overHole, x, y), colourAt(overPlain, x, y)));
+    EXPECT_LE(largest, 2.0f / 255) << "nothing behind the window shows through it";
+}
+
 }  // namespace
 }  // namespace rendering

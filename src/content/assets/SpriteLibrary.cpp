@@ -20,6 +20,7 @@ const std::map<std::string, SpriteMaker>& makers() {
         {"power_bar_frame", makePowerBarFrame},
         {"power_bar_fill", makePowerBarFill},
         {"panel", makePanel},
+        {"window", makeWindow},
         {"arrow", makeAimArrow},
         {"flag", makeFlag},
         {"ball", makeBallIcon},

@@ -1,6 +1,7 @@
 // The interface's frames: the raised buttons (rectangular and round), the power bar's frame and
-// fill, and the translucent panel. A raised control is drawn as its drop shadow, a darker lip
-// (the face's shape lowered), the face with a top-to-bottom gradient and a soft gloss on its top.
+// fill, the translucent panel and the opaque window. A raised control is drawn as its drop
+// shadow, a darker lip (the face's shape lowered), the face with a top-to-bottom gradient and a
+// soft gloss on its top.
 #include "content/assets/Sprites.h"
 
 #include "content/assets/PixelCanvas.h"
@@ -101,13 +102,26 @@ platform::SpriteHandle makePowerBarFill() {
     return canvas.toSprite("power_bar_fill");
 }
 
-platform::SpriteHandle makePanel() {
+namespace {
+
+// The dark rounded panel with a faint light rim; `opacity` of its face.
+platform::SpriteHandle drawPanel(const char* name, float opacity, float rim) {
     PixelCanvas canvas(256, 256);
     const auto panel = [](Vector2 p) { return roundedBox(p, {128, 128}, {126, 126}, 32); };
     canvas.fill(panel,
-                LinearGradient{{0, 254}, {0, 2}, rgb(0x2A3646, 0.82f), rgb(0x161D27, 0.82f)});
-    canvas.fill([&](Vector2 p) { return outline(panel(p) + 1.0f, 1.0f); }, rgb(0xFFFFFF, 0.16f));
-    return canvas.toSprite("panel");
+                LinearGradient{{0, 254}, {0, 2}, rgb(0x2A3646, opacity), rgb(0x161D27, opacity)});
+    canvas.fill([&](Vector2 p) { return outline(panel(p) + 1.0f, 1.0f); }, rgb(0xFFFFFF, rim));
+    return canvas.toSprite(name);
+}
+
+}  // namespace
+
+platform::SpriteHandle makePanel() {
+    return drawPanel("panel", 0.82f, 0.16f);
+}
+
+platform::SpriteHandle makeWindow() {
+    return drawPanel("window", 1.0f, 0.22f);
 }
 
 }  // namespace content

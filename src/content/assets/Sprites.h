@@ -26,8 +26,10 @@ platform::SpriteHandle makeRoundButton();
 platform::SpriteHandle makePowerBarFrame();
 platform::SpriteHandle makePowerBarFill();
 
-// A translucent dark rounded panel, 256 x 256: "panel".
+// A translucent dark rounded panel, 256 x 256: "panel"; and the same panel opaque, for windows
+// that hide the hole and its display behind them: "window".
 platform::SpriteHandle makePanel();
+platform::SpriteHandle makeWindow();
 
 // The aim arrow, three chevrons pointing up (along +y), fading towards the base, 128 x 256:
 // "arrow".

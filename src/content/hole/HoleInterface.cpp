@@ -6,6 +6,7 @@
 #include "content/assets/SpriteLibrary.h"
 #include "content/hole/HoleGolfers.h"
 #include "content/hole/InterfaceBuilder.h"
+#include "content/hole/ScoreCardColumns.h"
 #include "gameplay/BallControl.h"
 #include "gameplay/ClearWindowCall.h"
 #include "gameplay/SelectShots.h"
@@ -28,6 +29,7 @@ constexpr Color kHighlight{0.55f, 0.95f, 0.35f, 0.60f};
 
 // The sprites of the interface's frames.
 constexpr const char* kPanelSprite = "panel";
+constexpr const char* kWindowSprite = "window";
 constexpr const char* kButtonSprite = "button";
 constexpr const char* kRoundButtonSprite = "round_button";
 
@@ -54,11 +56,12 @@ platform::Image& dress(platform::Image& image, const char* sprite) {
     return image;
 }
 
-// A panel or window drawn with the translucent "panel" sprite.
+// A panel drawn with the translucent "panel" sprite, or a window with another frame sprite.
 platform::Image& makeFrame(Engine& engine, Node& parent, const std::string& name,
-                           const Placement& placement, bool catchesPresses = true) {
+                           const Placement& placement, bool catchesPresses = true,
+                           const char* sprite = kPanelSprite) {
     return dress(makePanel(engine, parent, name, placement, Color::white(), catchesPresses),
-                 kPanelSprite);
+                 sprite);
 }
 
 // A pop-up whose panel is drawn with the "panel" sprite.
@@ -278,7 +281,49 @@ void buildPanels(Engine& engine, Node& canvas, const std::shared_ptr<BallControl
                                   {"Home", "HOME", &BallControl::Home}, ball);
 }
 
-// The hole-cleared window: the score card of the course so far, under its column headings.
+// The hole-cleared window (canvas units): its title between the weather on the left and the
+// course on the right (both clear of the frame's rounded corners), the score card under them and
+// the three buttons at the bottom.
+constexpr Vector2 kClearedWindowSize{1100, 640};
+// The score card's rows start this far in from the window's left edge and leave at least the
+// margin free on its right.
+constexpr float kScoreRowLeft = 56;
+constexpr float kScoreRowMargin = 40;
+constexpr float kHeadingsTop = -98;
+constexpr float kFirstRowTop = -140;
+constexpr float kRowPitch = 32;
+constexpr Color kHeadingColour = Color::fromBytes(255, 214, 102);
+constexpr Color kRuleColour{1, 1, 1, 0.25f};
+
+// The score card: one text per hole number, under the six headings centred over the columns
+// where a typical row's numbers land.
+void buildScoreCard(Engine& engine, Node& window, HoleInterface& hole) {
+    const int rowFont = scoreRowFontSize(kClearedWindowSize.x - kScoreRowLeft - kScoreRowMargin);
+    const std::array<const char*, kScoreCardEntries> headings{"POINTS", "DISTANCE", "PAR",
+                                                              "HOLE",   "WATER",    "TOTAL"};
+    for (size_t column = 0; column < headings.size(); ++column) {
+        const float x = kScoreRowLeft + scoreColumnCentre(column, static_cast<float>(rowFont));
+        auto& heading = makeText(
+            engine, window, std::string("Heading") + headings[column], headings[column],
+            {.anchor = kTopLeft, .pivot = kTop, .position = {x, kHeadingsTop}, .size = {150, 36}},
+            20);
+        heading.setColor(kHeadingColour);
+    }
+    makePanel(engine, window, "HeadingRule",
+              at(kTopLeft, {kScoreRowLeft - 16, kFirstRowTop + 4},
+                 {kClearedWindowSize.x - 2 * (kScoreRowLeft - 16), 2}),
+              kRuleColour, false);
+    // Wide enough that the longest row never breaks at its blanks.
+    const float rowWidth = kClearedWindowSize.x - kScoreRowLeft - 16;
+    for (int row = 0; row < 10; ++row) {
+        hole.scoreRows.push_back(&makeText(
+            engine, window, "Row" + std::to_string(row), "",
+            at(kTopLeft, {kScoreRowLeft, kFirstRowTop - kRowPitch * static_cast<float>(row)},
+               {rowWidth, kRowPitch}),
+            rowFont, platform::TextAlignment::MiddleLeft));
+    }
+}
+
 void buildClearedWindow(Engine& engine, Node& canvas, const std::shared_ptr<BallControl>& ball,
                         const WeatherSprites& sprites, HoleInterface& hole) {
     auto& dim = makePanel(engine, canvas, "LevelClear", Placement::fill(), kDim);
@@ -286,23 +331,20 @@ void buildClearedWindow(Engine& engine, Node& canvas, const std::shared_ptr<Ball
     dim.object().addComponent<ClearWindowCall>();
     dim.object().setActive(false);
     hole.levelClear = &dim.object();
-    auto& window = makeFrame(engine, dim.node(), "ClearWindow", at(kCentre, {0, 0}, {1100, 640}));
-    makeText(engine, window.node(), "ClearedTitle", "HOLE CLEARED", at(kTop, {0, -16}, {600, 60}),
+    // Opaque: the display behind it must not read through the card.
+    auto& window = makeFrame(engine, dim.node(), "ClearWindow",
+                             at(kCentre, {0, 0}, kClearedWindowSize), true, kWindowSprite);
+    makeText(engine, window.node(), "ClearedTitle", "HOLE CLEARED", at(kTop, {0, -14}, {560, 64}),
              44);
-    makeText(engine, window.node(), "Headings",
-             "      POINTS      DISTANCE      PAR      HOLE      WATER      TOTAL",
-             at(kTopLeft, {40, -90}, {1020, 36}), 22, platform::TextAlignment::MiddleLeft);
-    for (int row = 0; row < 10; ++row) {
-        hole.scoreRows.push_back(&makeText(engine, window.node(), "Row" + std::to_string(row), "",
-                                           at(kTopLeft, {40, -130.0f - 36.0f * row}, {1020, 34}),
-                                           22, platform::TextAlignment::MiddleLeft));
-    }
     hole.clearedWeatherIcon = &makeImage(engine, window.node(), "ClearedWeatherIcon", sprites.sunny,
-                                         at(kTopRight, {-300, -16}, {56, 56}));
-    hole.clearedWeatherWord = &makeText(engine, window.node(), "ClearedWeatherText", "Sunny",
-                                        at(kTopRight, {-180, -16}, {120, 56}), 24);
-    hole.clearedCourseName = &makeText(engine, window.node(), "ClearedCourseText", "Pebble Beach",
-                                       at(kTopRight, {-20, -16}, {160, 56}), 22);
+                                         at(kTopLeft, {64, -22}, {52, 52}));
+    hole.clearedWeatherWord =
+        &makeText(engine, window.node(), "ClearedWeatherText", "Sunny",
+                  at(kTopLeft, {126, -22}, {200, 52}), 24, platform::TextAlignment::MiddleLeft);
+    hole.clearedCourseName =
+        &makeText(engine, window.node(), "ClearedCourseText", "Pebble Beach",
+                  at(kTopRight, {-64, -22}, {260, 52}), 24, platform::TextAlignment::MiddleRight);
+    buildScoreCard(engine, window.node(), hole);
     // The proud figures of both golfers in the bottom-left corner, hidden until the window shows
     // the chosen one's.
     const ClearedPoses poses = buildClearedPoses(engine, window.node());
@@ -345,7 +387,8 @@ void buildHelpAndPause(Engine& engine, Node& canvas, const std::shared_ptr<BallC
     auto& pause = makePanel(engine, canvas, "PauseWindow", Placement::fill(), kDim);
     pause.object().setActive(false);
     hole.pauseWindow = &pause.object();
-    auto& window = makeFrame(engine, pause.node(), "PausePanel", at(kCentre, {0, 0}, {420, 420}));
+    auto& window = makeFrame(engine, pause.node(), "PausePanel", at(kCentre, {0, 0}, {420, 420}),
+                             true, kWindowSprite);
     makeText(engine, window.node(), "PauseTitle", "PAUSED", at(kTop, {0, -20}, {380, 60}), 40);
     const std::array<ButtonSpec<BallControl>, 3> buttons{{
         {"Continue", "CONTINUE", &BallControl::Continue},

@@ -1,0 +1,160 @@
+// The hole's labels as the renderer lays them out in the interface font: the score card's headings
+// stand over the numbers of a typical row, the longest row stays on one line inside the cleared
+// window, and the window's title stays clear of its weather and course labels whatever they say.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "gameplay/HoleFixture.h"
+#include "platform/render/opengl/FontAtlas.h"
+#include "platform/render/opengl/TextLayout.h"
+#include "platform/ui/UiRect.h"
+
+namespace {
+
+using gameplay::testing::HoleTest;
+using platform::Rectangle;
+
+// An interface font of the test's own: glyphs are packed on demand.
+platform::FontAtlas& font() {
+    static platform::FontAtlas atlas;
+    return atlas;
+}
+
+// The label's glyphs and lines on the screen, as the interface drawer places them.
+platform::TextBlock laidOut(const platform::Text& text) {
+    const auto& rect = platform::UiRect::of(text.object());
+    const Rectangle screen = rect.screenRect();
+    const float scale = screen.height / rect.rect().height;
+    return platform::layoutText(font(), text.text(), static_cast<float>(text.fontSize()) * scale,
+                                screen, text.alignment());
+}
+
+bool overlap(const Rectangle& a, const Rectangle& b) {
+    return !Rectangle::intersection(a, b).empty();
+}
+
+bool inside(const Rectangle& inner, const Rectangle& outer) {
+    return Rectangle::intersection(inner, outer) == inner;
+}
+
+// The horizontal extent of each number of a row on the screen: from the pen's place after the
+// text before it to its place after the number's last digit.
+struct Extent {
+    float left, right;
+    float middle() const { return (left + right) * 0.5f; }
+};
+
+std::vector<Extent> numbersOf(const platform::Text& row) {
+    const auto& rect = platform::UiRect::of(row.object());
+    const Rectangle screen = rect.screenRect();
+    const float pixelSize = static_cast<float>(row.fontSize()) * screen.height / rect.rect().height;
+    const auto penAfter = [&](size_t characters) {
+        const platform::TextBlock block = platform::layoutText(
+            font(), row.text().substr(0, characters), pixelSize, screen, row.alignment());
+        return block.lineWidths.empty() ? 0.0f : block.bounds.x + block.lineWidths[0];
+    };
+    std::vector<Extent> numbers;
+    const std::string& text = row.text();
+    size_t start = text.find_first_not_of(' ');
+    while (start != std::string::npos) {
+        const size_t end = std::min(text.find(' ', start), text.size());
+        numbers.push_back({penAfter(start), penAfter(end)});
+        start = text.find_first_not_of(' ', end);
+    }
+    return numbers;
+}
+
+class InterfaceLayoutTest : public HoleTest {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(font().valid());
+        buildHole();
+        frames(1);
+    }
+
+    // The label of that name; null if the interface has none.
+    const platform::Text* label(const std::string& name) const {
+        platform::SceneObject* object = engine.find(name);
+        return object ? object->getComponent<platform::Text>() : nullptr;
+    }
+
+    // Clears hole number `number` (0 the first) with this record and shows the window.
+    void clear(int number, int points, float distance, int water) {
+        engine.prefs().setInt("nextsceneload", number);
+        ball().score = points;
+        ball().distance = distance;
+        ball().drowned_int = water;
+        ball().Level_Cleared();
+        hole.interface.levelClear->setActive(true);
+        frames(1);
+    }
+};
+
+TEST_F(InterfaceLayoutTest, HeadingsStandOverTheNumbersOfATypicalRow) {
+    clear(0, 130, 155.4f, 1);
+    const platform::Text& row = *hole.interface.scoreRows[0];
+    ASSERT_EQ(row.text().find_first_not_of(' '), 6u) << row.text();
+    const std::vector<Extent> numbers = numbersOf(row);
+    ASSERT_EQ(numbers.size(), 6u) << row.text();
+    // Within a quarter of a digit of the number's middle.
+    const float digit = 0.636f * static_cast<float>(row.fontSize());
+    const char* headings[] = {"POINTS", "DISTANCE", "PAR", "HOLE", "WATER", "TOTAL"};
+    float previousRight = 0;
+    for (size_t column = 0; column < 6; ++column) {
+        const platform::Text* text = label(std::string("Heading") + headings[column]);
+        ASSERT_TRUE(text) << headings[column];
+        const platform::TextBlock heading = laidOut(*text);
+        ASSERT_EQ(heading.lineWidths.size(), 1u) << headings[column];
+        EXPECT_NEAR(heading.bounds.center().x, numbers[column].middle(), digit / 4)
+            << headings[column];
+        // Apart from the heading before it.
+        EXPECT_LT(previousRight, heading.bounds.x) << headings[column];
+        previousRight = heading.bounds.max().x;
+    }
+}
+
+TEST_F(InterfaceLayoutTest, LongestRowStaysOnOneLineInsideTheWindow) {
+    // The tenth hole's two-digit number, 4-digit points and two water entries.
+    clear(9, 9999, 999.9f, 12);
+    const platform::Text& row = *hole.interface.scoreRows[9];
+    ASSERT_NE(row.text().find("9999"), std::string::npos) << row.text();
+    const platform::TextBlock block = laidOut(row);
+    EXPECT_EQ(block.lineWidths.size(), 1u) << row.text();
+    const Rectangle window = platform::UiRect::of(*engine.find("ClearWindow")).screenRect();
+    EXPECT_LT(block.bounds.max().x, window.max().x - 20);
+    // The rows' left edge is where the columns were reckoned from, as for the first row.
+    EXPECT_EQ(platform::UiRect::of(row.object()).screenRect().x,
+              platform::UiRect::of(hole.interface.scoreRows[0]->object()).screenRect().x);
+}
+
+TEST_F(InterfaceLayoutTest, ClearedTitleStaysClearOfTheWeatherAndCourseLabels) {
+    hole.interface.levelClear->setActive(true);
+    frames(1);
+    const Rectangle window = platform::UiRect::of(*engine.find("ClearWindow")).screenRect();
+    const Rectangle icon = platform::UiRect::of(*engine.find("ClearedWeatherIcon")).screenRect();
+    const platform::Text* titleText = label("ClearedTitle");
+    ASSERT_TRUE(titleText);
+    const Rectangle title = laidOut(*titleText).bounds;
+    EXPECT_FALSE(overlap(title, icon));
+    for (const char* weather : {"Sunny", "Rainy", "Cloudy"}) {
+        for (const char* course : {"Pebble Beach", "High Meadows"}) {
+            SCOPED_TRACE(std::string(weather) + ", " + course);
+            hole.interface.clearedWeatherWord->setText(weather);
+            hole.interface.clearedCourseName->setText(course);
+            const platform::TextBlock word = laidOut(*hole.interface.clearedWeatherWord);
+            const platform::TextBlock name = laidOut(*hole.interface.clearedCourseName);
+            EXPECT_EQ(word.lineWidths.size(), 1u);
+            EXPECT_EQ(name.lineWidths.size(), 1u);
+            EXPECT_FALSE(overlap(title, word.bounds));
+            EXPECT_FALSE(overlap(title, name.bounds));
+            EXPECT_FALSE(overlap(icon, word.bounds));
+            EXPECT_TRUE(inside(word.bounds, window));
+            EXPECT_TRUE(inside(name.bounds, window));
+        }
+    }
+}
+
+}  // namespace
