@@ -143,14 +143,15 @@ void buildHeadsUpDisplay(Engine& engine, Node& canvas, const std::shared_ptr<Bal
     hole.score =
         &makeText(engine, points.node(), "ScoreText", "0", at(kTopLeft, {100, -10}, {90, 40}), 28);
 
+    // Wide enough for the longer course name on one line, between the score and the pause button.
     auto& weather =
-        makeFrame(engine, canvas, "WeatherPanel", at(kTop, {120, -20}, {360, 70}), false);
+        makeFrame(engine, canvas, "WeatherPanel", at(kTop, {150, -20}, {440, 70}), false);
     hole.weatherIcon = &makeImage(engine, weather.node(), "WeatherIcon", sprites.sunny,
-                                  at(kTopLeft, {8, -3}, {64, 64}));
+                                  at(kTopLeft, {10, -3}, {64, 64}));
     hole.weatherWord = &makeText(engine, weather.node(), "WeatherText", "Sunny",
-                                 at(kTopLeft, {80, -5}, {120, 60}), 26);
+                                 at(kTopLeft, {80, -5}, {130, 60}), 26);
     hole.courseName = &makeText(engine, weather.node(), "CourseText", "Pebble Beach",
-                                at(kTopLeft, {200, -5}, {150, 60}), 22);
+                                at(kTopLeft, {214, -5}, {216, 60}), 22);
 
     // The three shot controls: the club panel's button, the shot button and the power bar.
     auto& club = makeDressedButton(engine, canvas, "ShotActive", "CLUB",

@@ -6,6 +6,7 @@
 #include "cameras/CameraRotation.h"
 #include "content/hole/AirDrag.h"
 #include "content/hole/BallTrail.h"
+#include "content/hole/CourseLabel.h"
 #include "content/hole/GroundGrip.h"
 #include "content/hole/HoleMap.h"
 #include "content/hole/HoleMeshes.h"
@@ -353,6 +354,10 @@ HoleObjects buildHoleScene(Engine& engine, const HoleLayout& layout) {
             leaveOutInterfaceFigures(*view->getComponent<platform::Camera>());
         leaveOutInterfaceFigures(*hole.camera->getComponent<platform::Camera>());
         wireController(controller, hole);
+        // After the controller, whose defaults it writes over.
+        auto& label = engine.createObject("CourseLabel").addComponent<CourseLabel>();
+        label.course = layout.course;
+        label.labels = {*hole.interface.courseName, *hole.interface.clearedCourseName};
     });
     return hole;
 }

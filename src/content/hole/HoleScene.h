@@ -77,6 +77,9 @@ struct BallSettings {
 
 struct HoleLayout {
     std::string name = "Hole";
+    // The course the hole belongs to, as its display and cleared window name it until they show
+    // the stored choice; empty leaves the ball controller's default.
+    std::string course;
     std::vector<Surface> surfaces{Surface{}};
     // The ground of a course hole, beside or instead of the flat surfaces.
     std::optional<HoleTerrain> terrain;

@@ -1,6 +1,7 @@
 // The hole's labels as the renderer lays them out in the interface font: the score card's headings
 // stand over the numbers of a typical row, the longest row stays on one line inside the cleared
-// window, and the window's title stays clear of its weather and course labels whatever they say.
+// window, the window's title stays clear of its weather and course labels and the display's
+// weather panel holds them on one line, whatever they say; and a hole names its own course.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -155,6 +156,47 @@ TEST_F(InterfaceLayoutTest, ClearedTitleStaysClearOfTheWeatherAndCourseLabels) {
             EXPECT_TRUE(inside(name.bounds, window));
         }
     }
+}
+
+TEST_F(InterfaceLayoutTest, WeatherPanelHoldsEachWeatherAndCourseOnOneLine) {
+    const Rectangle panel = platform::UiRect::of(*engine.find("WeatherPanel")).screenRect();
+    const Rectangle icon = platform::UiRect::of(*engine.find("WeatherIcon")).screenRect();
+    // Between the score and the pause button, above the map.
+    for (const char* neighbour : {"ScorePanel", "Pause", "HoleMap"})
+        EXPECT_FALSE(overlap(panel, platform::UiRect::of(*engine.find(neighbour)).screenRect()))
+            << neighbour;
+    for (const char* weather : {"Sunny", "Rainy", "Cloudy"}) {
+        for (const char* course : {"Pebble Beach", "High Meadows"}) {
+            SCOPED_TRACE(std::string(weather) + ", " + course);
+            hole.interface.weatherWord->setText(weather);
+            hole.interface.courseName->setText(course);
+            const platform::TextBlock word = laidOut(*hole.interface.weatherWord);
+            const platform::TextBlock name = laidOut(*hole.interface.courseName);
+            EXPECT_EQ(word.lineWidths.size(), 1u);
+            EXPECT_EQ(name.lineWidths.size(), 1u);
+            EXPECT_FALSE(overlap(word.bounds, name.bounds));
+            EXPECT_FALSE(overlap(icon, word.bounds));
+            EXPECT_TRUE(inside(word.bounds, panel));
+            EXPECT_TRUE(inside(name.bounds, panel));
+        }
+    }
+}
+
+// A hole that names its course.
+class CourseLabelTest : public HoleTest {};
+
+TEST_F(CourseLabelTest, HoleNamesItsCourseOnTheDisplayAndTheClearedWindowAsItIsCreated) {
+    content::HoleLayout layout = test_support::testHoleLayout();
+    layout.course = "High Meadows";
+    hole = test_support::buildTestHole(engine, layout);
+    EXPECT_EQ(hole.interface.courseName->text(), "High Meadows");
+    EXPECT_EQ(hole.interface.clearedCourseName->text(), "High Meadows");
+    frames(2);
+    EXPECT_EQ(hole.interface.courseName->text(), "High Meadows");
+
+    // One of no course keeps the controller's default.
+    hole = test_support::buildTestHole(engine);
+    EXPECT_EQ(hole.interface.courseName->text(), "Pebble Beach");
 }
 
 }  // namespace
