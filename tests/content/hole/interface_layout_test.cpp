@@ -131,56 +131,70 @@ TEST_F(InterfaceLayoutTest, LongestRowStaysOnOneLineInsideTheWindow) {
               platform::UiRect::of(hole.interface.scoreRows[0]->object()).screenRect().x);
 }
 
-TEST_F(InterfaceLayoutTest, ClearedTitleStaysClearOfTheWeatherAndCourseLabels) {
+// Where the weather and the course are named: the display's weather panel (between the score and
+// the pause button, above the map) and the cleared window (either side of its title).
+struct LabelPlace {
+    const char* frame;
+    const char* icon;
+    platform::Text* content::HoleInterface::*word;
+    platform::Text* content::HoleInterface::*course;
+    const char* title;  // null: none
+    std::vector<const char*> neighbours;
+};
+
+class LabelPlaces : public InterfaceLayoutTest, public ::testing::WithParamInterface<LabelPlace> {};
+
+TEST_P(LabelPlaces, HoldEachWeatherAndCourseOnOneLineClearOfEachOther) {
+    const LabelPlace& place = GetParam();
     hole.interface.levelClear->setActive(true);
     frames(1);
-    const Rectangle window = platform::UiRect::of(*engine.find("ClearWindow")).screenRect();
-    const Rectangle icon = platform::UiRect::of(*engine.find("ClearedWeatherIcon")).screenRect();
-    const platform::Text* titleText = label("ClearedTitle");
-    ASSERT_TRUE(titleText);
-    const Rectangle title = laidOut(*titleText).bounds;
-    EXPECT_FALSE(overlap(title, icon));
+    const Rectangle frame = platform::UiRect::of(*engine.find(place.frame)).screenRect();
+    const Rectangle icon = platform::UiRect::of(*engine.find(place.icon)).screenRect();
+    for (const char* neighbour : place.neighbours)
+        EXPECT_FALSE(overlap(frame, platform::UiRect::of(*engine.find(neighbour)).screenRect()))
+            << neighbour;
+    std::vector<Rectangle> keepClear{icon};
+    if (place.title) {
+        const platform::Text* title = label(place.title);
+        ASSERT_TRUE(title);
+        keepClear.push_back(laidOut(*title).bounds);
+        EXPECT_FALSE(overlap(keepClear.back(), icon));
+    }
+    platform::Text& wordText = *(hole.interface.*place.word);
+    platform::Text& courseText = *(hole.interface.*place.course);
     for (const char* weather : {"Sunny", "Rainy", "Cloudy"}) {
         for (const char* course : {"Pebble Beach", "High Meadows"}) {
             SCOPED_TRACE(std::string(weather) + ", " + course);
-            hole.interface.clearedWeatherWord->setText(weather);
-            hole.interface.clearedCourseName->setText(course);
-            const platform::TextBlock word = laidOut(*hole.interface.clearedWeatherWord);
-            const platform::TextBlock name = laidOut(*hole.interface.clearedCourseName);
+            wordText.setText(weather);
+            courseText.setText(course);
+            const platform::TextBlock word = laidOut(wordText);
+            const platform::TextBlock name = laidOut(courseText);
             EXPECT_EQ(word.lineWidths.size(), 1u);
             EXPECT_EQ(name.lineWidths.size(), 1u);
-            EXPECT_FALSE(overlap(title, word.bounds));
-            EXPECT_FALSE(overlap(title, name.bounds));
-            EXPECT_FALSE(overlap(icon, word.bounds));
-            EXPECT_TRUE(inside(word.bounds, window));
-            EXPECT_TRUE(inside(name.bounds, window));
+            EXPECT_FALSE(overlap(word.bounds, name.bounds));
+            for (const Rectangle& other : keepClear) {
+                EXPECT_FALSE(overlap(other, word.bounds));
+                EXPECT_FALSE(overlap(other, name.bounds));
+            }
+            EXPECT_TRUE(inside(word.bounds, frame));
+            EXPECT_TRUE(inside(name.bounds, frame));
         }
     }
 }
 
-TEST_F(InterfaceLayoutTest, WeatherPanelHoldsEachWeatherAndCourseOnOneLine) {
-    const Rectangle panel = platform::UiRect::of(*engine.find("WeatherPanel")).screenRect();
-    const Rectangle icon = platform::UiRect::of(*engine.find("WeatherIcon")).screenRect();
-    // Between the score and the pause button, above the map.
-    for (const char* neighbour : {"ScorePanel", "Pause", "HoleMap"})
-        EXPECT_FALSE(overlap(panel, platform::UiRect::of(*engine.find(neighbour)).screenRect()))
-            << neighbour;
-    for (const char* weather : {"Sunny", "Rainy", "Cloudy"}) {
-        for (const char* course : {"Pebble Beach", "High Meadows"}) {
-            SCOPED_TRACE(std::string(weather) + ", " + course);
-            hole.interface.weatherWord->setText(weather);
-            hole.interface.courseName->setText(course);
-            const platform::TextBlock word = laidOut(*hole.interface.weatherWord);
-            const platform::TextBlock name = laidOut(*hole.interface.courseName);
-            EXPECT_EQ(word.lineWidths.size(), 1u);
-            EXPECT_EQ(name.lineWidths.size(), 1u);
-            EXPECT_FALSE(overlap(word.bounds, name.bounds));
-            EXPECT_FALSE(overlap(icon, word.bounds));
-            EXPECT_TRUE(inside(word.bounds, panel));
-            EXPECT_TRUE(inside(name.bounds, panel));
-        }
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Places, LabelPlaces,
+                         ::testing::Values(LabelPlace{"WeatherPanel",
+                                                      "WeatherIcon",
+                                                      &content::HoleInterface::weatherWord,
+                                                      &content::HoleInterface::courseName,
+                                                      nullptr,
+                                                      {"ScorePanel", "Pause", "HoleMap"}},
+                                           LabelPlace{"ClearWindow",
+                                                      "ClearedWeatherIcon",
+                                                      &content::HoleInterface::clearedWeatherWord,
+                                                      &content::HoleInterface::clearedCourseName,
+                                                      "ClearedTitle",
+                                                      {}}));
 
 // A hole that names its course.
 class CourseLabelTest : public HoleTest {};
