@@ -155,10 +155,9 @@ TEST(ProceduralSounds, TwoBuildsAreIdentical) {
 }
 
 const std::vector<std::string> kSpriteNames{
-    "arrow",           "ball",  "button",       "button_pressed",
-    "cloudy",          "flag",  "panel",        "power_bar_fill",
-    "power_bar_frame", "rainy", "round_button", "speaker_off",
-    "speaker_on",      "star",  "sunny",        "window"};
+    "arrow",        "ball",        "button",     "button_pressed", "cloudy",          "flag",
+    "frame",        "frame_wide",  "panel",      "power_bar_fill", "power_bar_frame", "rainy",
+    "round_button", "speaker_off", "speaker_on", "star",           "sunny",           "window"};
 
 uint8_t alphaAt(const platform::Sprite& sprite, int x, int y) {
     return sprite.pixels[(static_cast<size_t>(y) * sprite.pixelWidth + x) * 4 + 3];

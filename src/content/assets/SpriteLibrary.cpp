@@ -23,6 +23,8 @@ const std::map<std::string, SpriteMaker>& makers() {
         {"window", makeWindow},
         {"arrow", makeAimArrow},
         {"flag", makeFlag},
+        {"frame", makeFrame},
+        {"frame_wide", makeWideFrame},
         {"ball", makeBallIcon},
         {"speaker_on", makeSpeakerOnIcon},
         {"speaker_off", makeSpeakerOffIcon},

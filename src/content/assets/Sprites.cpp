@@ -1,7 +1,7 @@
 // The interface's frames: the raised buttons (rectangular and round), the power bar's frame and
-// fill, the translucent panel and the opaque window. A raised control is drawn as its drop
-// shadow, a darker lip (the face's shape lowered), the face with a top-to-bottom gradient and a
-// soft gloss on its top.
+// fill, the translucent panel, the opaque window and the choice frame. A raised control is drawn as
+// its drop shadow, a darker lip (the face's shape lowered), the face with a top-to-bottom gradient
+// and a soft gloss on its top.
 #include "content/assets/Sprites.h"
 
 #include "content/assets/PixelCanvas.h"
@@ -55,6 +55,29 @@ platform::SpriteHandle drawButton(const char* name, float press, const RaisedCol
     return canvas.toSprite(name);
 }
 
+// The dark rounded panel with a faint light rim; `opacity` of its face.
+platform::SpriteHandle drawPanel(const char* name, float opacity, float rim) {
+    PixelCanvas canvas(256, 256);
+    const auto panel = [](Vector2 p) { return roundedBox(p, {128, 128}, {126, 126}, 32); };
+    canvas.fill(panel,
+                LinearGradient{{0, 254}, {0, 2}, rgb(0x2A3646, opacity), rgb(0x161D27, opacity)});
+    canvas.fill([&](Vector2 p) { return outline(panel(p) + 1.0f, 1.0f); }, rgb(0xFFFFFF, rim));
+    return canvas.toSprite(name);
+}
+
+// A gold frame `width` x `height` pixels with 12 pixels of room for its glow on every side.
+platform::SpriteHandle drawFrame(const char* name, int width, int height) {
+    PixelCanvas canvas(width, height);
+    const Vector2 centre = canvas.centre();
+    const Vector2 half = centre - Vector2{12, 12};
+    const auto frame = [&](Vector2 p) { return roundedBox(p, centre, half, 22); };
+    const auto line = [&](Vector2 p) { return outline(frame(p), 3); };
+    canvas.fillSoft(line, rgb(0xFFC93C, 0.55f), 8);
+    const float top = static_cast<float>(height) - 12;
+    canvas.fill(line, LinearGradient{{0, top}, {0, 12}, rgb(0xFFE082), rgb(0xF5A623)});
+    return canvas.toSprite(name);
+}
+
 }  // namespace
 
 platform::SpriteHandle makeButton() {
@@ -102,26 +125,20 @@ platform::SpriteHandle makePowerBarFill() {
     return canvas.toSprite("power_bar_fill");
 }
 
-namespace {
-
-// The dark rounded panel with a faint light rim; `opacity` of its face.
-platform::SpriteHandle drawPanel(const char* name, float opacity, float rim) {
-    PixelCanvas canvas(256, 256);
-    const auto panel = [](Vector2 p) { return roundedBox(p, {128, 128}, {126, 126}, 32); };
-    canvas.fill(panel,
-                LinearGradient{{0, 254}, {0, 2}, rgb(0x2A3646, opacity), rgb(0x161D27, opacity)});
-    canvas.fill([&](Vector2 p) { return outline(panel(p) + 1.0f, 1.0f); }, rgb(0xFFFFFF, rim));
-    return canvas.toSprite(name);
-}
-
-}  // namespace
-
 platform::SpriteHandle makePanel() {
     return drawPanel("panel", 0.82f, 0.16f);
 }
 
 platform::SpriteHandle makeWindow() {
     return drawPanel("window", 1.0f, 0.22f);
+}
+
+platform::SpriteHandle makeFrame() {
+    return drawFrame("frame", 192, 256);
+}
+
+platform::SpriteHandle makeWideFrame() {
+    return drawFrame("frame_wide", 256, 176);
 }
 
 }  // namespace content

@@ -31,6 +31,12 @@ platform::SpriteHandle makePowerBarFill();
 platform::SpriteHandle makePanel();
 platform::SpriteHandle makeWindow();
 
+// A gold frame with a soft glow and a clear inside, to show a choice around something without
+// tinting it: upright, 192 x 256, "frame", and wide, 256 x 176, "frame_wide" (each keeps its line
+// even when stretched to about its own proportions).
+platform::SpriteHandle makeFrame();
+platform::SpriteHandle makeWideFrame();
+
 // The aim arrow, three chevrons pointing up (along +y), fading towards the base, 128 x 256:
 // "arrow".
 platform::SpriteHandle makeAimArrow();

@@ -12,6 +12,7 @@
 #include "menus/HomeButns.h"
 #include "menus/LoadingScreen.h"
 #include "menus/levle_page.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Scrollbar.h"
 
 namespace content {
@@ -38,15 +39,33 @@ struct Choice {
     const char* sprite;
 };
 
+// The layout keeps every control apart on the reference canvas (1280 x 720) and on the shortest
+// one a wide phone gives it (about 1430 x 644 at 2400 x 1080): the tabs along the top, the panels'
+// cards and the golfers' frames in the middle, the golfer buttons and NEXT along the bottom, NEXT
+// in the corner right of the second golfer's button.
+constexpr Vector2 kCardSize{1040, 380};
+constexpr float kCardY = -10;
+constexpr float kChoiceY = -40;
+
+// Draws a marker as a gold frame, clear inside, instead of a flat tint: the upright or the wide
+// frame sprite, whichever is nearer the marker's proportions.
+void frameMarker(const platform::Ref<SceneObject>& marker) {
+    auto* image = marker ? marker->getComponent<platform::Image>() : nullptr;
+    if (!image) return;
+    const Vector2 size = platform::UiRect::of(image->object()).rect().size();
+    image->setSprite(SpriteLibrary::shared().get(size.x > size.y * 1.2f ? "frame_wide" : "frame"));
+    image->setColor(platform::Color::white());
+}
+
 // A panel shown by its tab: full screen, with a card behind its choices (which hides the golfers
 // standing behind the interface) and a heading.
 SceneObject& buildPanel(Engine& engine, Node& canvas, const std::string& name,
                         const std::string& heading) {
     auto& panel = makeGroup(engine, canvas, name, Placement::fill());
     auto& card =
-        makePanel(engine, panel.node(), name + "Card", centred({0, -30}, {1100, 460}), kMenuCard);
-    makeMenuText(engine, card.node(), "Heading", heading, pinned({0.5f, 1}, {0, -16}, {800, 56}),
-                 38);
+        makePanel(engine, panel.node(), name + "Card", centred({0, kCardY}, kCardSize), kMenuCard);
+    makeMenuText(engine, card.node(), "Heading", heading, pinned({0.5f, 1}, {0, -14}, {800, 52}),
+                 36);
     return panel;
 }
 
@@ -58,15 +77,18 @@ void buildChoices(Engine& engine, SceneObject& panel, const std::shared_ptr<Home
     for (size_t i = 0; i < count; ++i) {
         const Choice& choice = choices[i];
         const float x = spacing * (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f);
-        (*menu).*choice.markerField = makeMarker(engine, panel.node(), choice.marker,
-                                                 centred({x, -50}, buttonSize + Vector2{30, 30}));
+        // The frame's line runs just around the button, its glow beyond.
+        auto& marker = makeMarker(engine, panel.node(), choice.marker,
+                                  centred({x, kChoiceY}, buttonSize + Vector2{44, 44}));
+        (*menu).*choice.markerField = marker;
+        frameMarker(marker);
         auto& button = makeMenuButton(engine, panel.node(), choice.name, choice.label,
-                                      centred({x, -50}, buttonSize));
+                                      centred({x, kChoiceY}, buttonSize));
         if (Node* label = button.node().find("Label"))
             platform::UiRect::of(label->object())
                 .setLayout(pinned({0.5f, 0}, {0, 16}, {buttonSize.x - 20, 50}).layout());
         makeImage(engine, button.node(), "Picture", SpriteLibrary::shared().get(choice.sprite),
-                  centred({0, 30}, {150, 150}));
+                  centred({0, 28}, {140, 140}));
         connect(button.onClick(), menu, choice.method);
     }
 }
@@ -92,10 +114,9 @@ void buildTopBar(Engine& engine, Node& canvas, const std::shared_ptr<HomeButns>&
                     .onClick(),
                 menu, tabs[i].second);
     }
-    connect(
-        makeMenuButton(engine, canvas, "Next", "NEXT", pinned({1, 0}, {-40, 40}, {280, 100}), 40)
-            .onClick(),
-        menu, &HomeButns::Next);
+    connect(makeMenuButton(engine, canvas, "Next", "NEXT", pinned({1, 0}, {-30, 24}, {210, 90}), 36)
+                .onClick(),
+            menu, &HomeButns::Next);
 }
 
 void buildWelcomePopup(Engine& engine, Node& canvas, const std::shared_ptr<HomeButns>& menu) {
@@ -142,7 +163,10 @@ void buildCourseScene(Engine& engine) {
 
     // The golfer panel shows first; the weather and course panels wait for their tabs.
     auto& golferPanel = makeGroup(engine, node, "GolferPanel", Placement::fill());
-    buildMenuGolfers(engine, golferPanel.node());
+    const CharacterSelections& golfers = buildMenuGolfers(engine, golferPanel.node());
+    // The chosen golfer is framed: a flat marker over the figure would tint it.
+    for (const auto& marker : {golfers.select_character1, golfers.select_character2})
+        frameMarker(marker);
     menu->characterobj = golferPanel;
 
     auto& weatherPanel = buildPanel(engine, node, "WeatherPanel", "Choose the weather");
@@ -151,7 +175,7 @@ void buildCourseScene(Engine& engine) {
         {"Rainy", "RAINY", "RainyMarker", &HomeButns::rainyobj, &HomeButns::Rainy, "rainy"},
         {"Cloudy", "CLOUDY", "CloudyMarker", &HomeButns::cloudyobj, &HomeButns::Cloudy, "cloudy"},
     };
-    buildChoices(engine, weatherPanel, menu, weathers, std::size(weathers), {260, 300});
+    buildChoices(engine, weatherPanel, menu, weathers, std::size(weathers), {240, 260});
     weatherPanel.setActive(false);
     menu->weatherobj = weatherPanel;
 
@@ -162,7 +186,7 @@ void buildCourseScene(Engine& engine) {
         {"Golfcource_2", "HIGH MEADOWS", "Course2Marker", &HomeButns::select2,
          &HomeButns::Golfcource_2, "flag"},
     };
-    buildChoices(engine, coursePanel, menu, courses, std::size(courses), {400, 300});
+    buildChoices(engine, coursePanel, menu, courses, std::size(courses), {380, 260});
     coursePanel.setActive(false);
     menu->golffobj = coursePanel;
 
