@@ -15,6 +15,10 @@ using platform::ParticleEmitter;
 
 namespace {
 
+// Where the falling drops start: metres above the view, and ahead of it.
+constexpr float kRainHigh = 14;
+constexpr float kRainAhead = 8;
+
 ParticleEmitter& makeEmitter(platform::Engine& engine, platform::SceneObject& parent,
                              const std::string& name, platform::Color color) {
     auto& emitter = engine.createObject(name, &parent.node()).addComponent<ParticleEmitter>();
@@ -33,17 +37,22 @@ ParticleEmitter& makeEmitter(platform::Engine& engine, platform::SceneObject& pa
 platform::SceneObject& buildRainEffect(platform::Engine& engine) {
     auto& rain = engine.createObject("Rain");
 
-    // Drops start up to 25 m above the view (the script's RainHeight) and reach the ground in a
-    // little over a second; the cone, turned to open downwards, spreads them over the view.
-    auto& drops = makeEmitter(engine, rain, "RainFall", {0.72f, 0.80f, 0.92f, 0.55f});
+    // Drops start kRainHigh metres above the view and reach the ground in about a second (their
+    // life leaves room for ground falling away ahead); the cone, turned to open downwards,
+    // spreads them over the view. Its middle is kRainAhead metres
+    // in front of the view, where the camera looks. Low and short-lived, the drops the emitter
+    // holds fall at a higher rate, more of them close to where they are seen; 2.5 to 5 cm wide
+    // and light against the dark sky, they read as rain streaks a few pixels wide across the hole
+    // and still let it show through.
+    auto& drops = makeEmitter(engine, rain, "RainFall", {0.80f, 0.86f, 0.95f, 0.65f});
     drops.setMaxParticles(2400);
-    drops.setStartLifetime(MinMax::constant(1.5f));
+    drops.setStartLifetime(MinMax::constant(1.4f));
     drops.setStartSpeed(MinMax{10, 14});
-    drops.setStartSize(MinMax{0.02f, 0.04f});
+    drops.setStartSize(MinMax{0.025f, 0.05f});
     drops.setGravityModifier(1);
     drops.shape().type = platform::ParticleShapeType::ConeVolume;
     drops.shape().angle = 12;
-    drops.shape().radius = 18;
+    drops.shape().radius = 16;
     drops.shape().length = 4;
     drops.shape().rotation = {90, 0, 0};
 
@@ -68,6 +77,8 @@ platform::SceneObject& buildRainEffect(platform::Engine& engine) {
     script.RainSoundHeavy = clips.heavy;
     script.WindSound = clips.wind;
     script.RainIntensity = kCourseRainIntensity;
+    script.RainHeight = kRainHigh;
+    script.RainForwardOffset = kRainAhead;
     script.RainFallParticleSystem = drops;
     script.RainMistParticleSystem = mist;
     script.WindZone = wind;
