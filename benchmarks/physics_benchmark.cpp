@@ -1,5 +1,8 @@
 // Cost of one physics step of a hole-sized scene: a ball rolling over a 256 x 256 height field
 // (2 m cells, gentle slopes), ten trigger volumes and fifty static boxes, events included.
+// Cost of a frame of ray casts among still colliders: 300 boxes three levels below their roots, a
+// moving ball, one physics step and 200 short casts down (as falling drops make), so the bringing
+// of the physics mirror up to date before every cast is what is measured.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -69,5 +72,41 @@ void PhysicsStepOfAHole(benchmark::State& state) {
     benchmark::DoNotOptimize(ball.node().position());
 }
 BENCHMARK(PhysicsStepOfAHole)->Unit(benchmark::kMicrosecond);
+
+void RayCastsAmongStillColliders(benchmark::State& state) {
+    platform::Engine engine;
+    for (int group = 0; group < 10; ++group) {
+        platform::SceneObject& root = engine.createObject("Group" + std::to_string(group));
+        root.node().setPosition({group * 30.0f - 150.0f, 0, 0});
+        platform::SceneObject& row = engine.createObject("Row");
+        row.node().setParent(&root.node(), false);
+        for (int index = 0; index < 30; ++index) {
+            platform::SceneObject& box = engine.createObject("Box");
+            box.node().setParent(&row.node(), false);
+            box.node().setLocalPosition({0, 0, index * 4.0f - 60.0f});
+            box.addComponent<platform::BoxCollider>(platform::Vector3{2, 2, 2});
+        }
+    }
+    platform::SceneObject& ball = engine.createObject("Ball");
+    ball.node().setPosition({0, 5, 0});
+    ball.addComponent<platform::SphereCollider>(0.05f);
+    auto& body = ball.addComponent<platform::RigidBody>();
+    body.setUseGravity(false);
+    body.setSleepThresholds(0, 0);
+    body.setVelocity({0.5f, 0, 0.5f});
+    auto& world = engine.ensureService<platform::PhysicsWorld>();
+
+    int hits = 0;
+    for (auto _ : state) {
+        world.physicsStep(kStep);
+        for (int cast = 0; cast < 200; ++cast) {
+            const platform::Vector3 from{(cast % 20) * 15.0f - 150.0f, 3,
+                                         (cast / 20) * 12.0f - 60.0f};
+            if (world.raycast(platform::Ray{from, {0, -1, 0}}, 0.5f)) ++hits;
+        }
+    }
+    benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(RayCastsAmongStillColliders)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -33,11 +33,13 @@ Vector3 Node::lossyScale() const {
 
 void Node::setPosition(const Vector3& world) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+    markChanged();
 }
 
 void Node::setRotation(const Quaternion& world) {
     localRotation_ =
         parent_ ? (parent_->rotation().inverse() * world).normalized() : world.normalized();
+    markChanged();
 }
 
 void Node::setPositionAndRotation(const Vector3& world, const Quaternion& rotation) {
@@ -96,6 +98,7 @@ void Node::setParent(Node* parent, bool keepWorld) {
     Quaternion worldRotation = rotation();
     detachFromParent();
     parent_ = parent;
+    markChanged();
     if (parent_) parent_->children_.push_back(this);
     if (keepWorld) {
         setPosition(worldPosition);
@@ -107,6 +110,14 @@ void Node::detachFromParent() {
     if (!parent_) return;
     std::erase(parent_->children_, this);
     parent_ = nullptr;
+    markChanged();
+}
+
+uint64_t Node::hierarchyChangeStamp() const {
+    uint64_t latest = changeStamp_;
+    for (const Node* node = parent_; node; node = node->parent_)
+        latest = std::max(latest, node->changeStamp_);
+    return latest;
 }
 
 Node* Node::find(const std::string& path) const {

@@ -6,6 +6,7 @@
 // children.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ enum class Space { Self, World };
 
 class Node {
   public:
-    explicit Node(SceneObject& owner) : owner_(&owner) {}
+    explicit Node(SceneObject& owner) : owner_(&owner), changeStamp_(++latestChangeStamp_) {}
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
@@ -33,9 +34,18 @@ class Node {
     const Vector3& localPosition() const { return localPosition_; }
     const Quaternion& localRotation() const { return localRotation_; }
     const Vector3& localScale() const { return localScale_; }
-    void setLocalPosition(const Vector3& value) { localPosition_ = value; }
-    void setLocalRotation(const Quaternion& value) { localRotation_ = value.normalized(); }
-    void setLocalScale(const Vector3& value) { localScale_ = value; }
+    void setLocalPosition(const Vector3& value) {
+        localPosition_ = value;
+        markChanged();
+    }
+    void setLocalRotation(const Quaternion& value) {
+        localRotation_ = value.normalized();
+        markChanged();
+    }
+    void setLocalScale(const Vector3& value) {
+        localScale_ = value;
+        markChanged();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void setLocalEulerAngles(const Vector3& degrees) {
         setLocalRotation(Quaternion::fromEuler(degrees));
@@ -89,12 +99,27 @@ class Node {
     size_t siblingIndex() const;
     void setSiblingIndex(size_t index);
 
+    // Change stamps, for caches of world values (the physics mirror): every change of a node's
+    // local position, rotation, scale or parent takes the next value of one process-wide counter.
+    // The counter only grows, so a node's world values can differ from those seen at a moment
+    // only when the largest stamp along its parent chain is later than the counter was then.
+    uint64_t changeStamp() const { return changeStamp_; }
+    // The largest stamp of the node and its ancestors.
+    uint64_t hierarchyChangeStamp() const;
+    // The stamp of the latest change of any node.
+    static uint64_t latestChangeStamp() { return latestChangeStamp_; }
+
   private:
     friend class SceneObject;
     friend class Engine;
     void detachFromParent();
+    void markChanged() { changeStamp_ = ++latestChangeStamp_; }
+
+    // Nodes live on the engine's thread only.
+    static inline uint64_t latestChangeStamp_ = 0;
 
     SceneObject* owner_;
+    uint64_t changeStamp_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_{1, 1, 1};

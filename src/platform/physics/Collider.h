@@ -92,6 +92,9 @@ class Collider : public Component {
     Vector3 builtScale_;
     Vector3 placedPosition_;
     Quaternion placedRotation_;
+    // The node change stamp up to which the placement and the built scale are known to match the
+    // node; 0 after any rebuild, so that the next sync looks again.
+    uint64_t syncedStamp_ = 0;
     // A body's collider: its pose in the body's frame, taken when the body's shape was built.
     Vector3 bodyOffsetPosition_;
     Quaternion bodyOffsetRotation_;

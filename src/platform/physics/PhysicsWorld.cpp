@@ -169,19 +169,28 @@ void PhysicsWorld::syncTransforms() const {
 }
 
 void PhysicsWorld::refreshFromNodes() {
+    // Only nodes that (or whose ancestors) changed since their last look are looked at again;
+    // the pose comparison then decides, so setting a node to where it was moves nothing.
+    // Nothing here changes a node, so the stamp taken now holds for every member at the end.
+    const uint64_t now = Node::latestChangeStamp();
+    if (syncedStamp_ == now) return;
     for (RigidBody* body : bodies_) {
         if (!body->inWorld_) continue;
         const Node& node = body->node();
-        if (!samePose(node.position(), node.rotation(), body->placedPosition_,
-                      body->placedRotation_)) {
-            teleportBody(*body);
+        if (node.hierarchyChangeStamp() <= body->syncedStamp_) continue;
+        const Vector3 position = node.position();
+        const Quaternion rotation = node.rotation();
+        if (!samePose(position, rotation, body->placedPosition_, body->placedRotation_)) {
+            teleportBody(*body, position, rotation);
         }
+        body->syncedStamp_ = now;
     }
     // By index: a rescaled collider is rebuilt, which keeps the list as it is.
     for (size_t index = 0; index < colliders_.size(); ++index) {
         Collider& collider = *colliders_[index];
         if (!collider.inWorld_ || collider.body_) continue;
         const Node& node = collider.node();
+        if (node.hierarchyChangeStamp() <= collider.syncedStamp_) continue;
         const Vector3 scale = node.lossyScale();
         if (scale.x != collider.builtScale_.x || scale.y != collider.builtScale_.y ||
             scale.z != collider.builtScale_.z) {
@@ -190,13 +199,15 @@ void PhysicsWorld::refreshFromNodes() {
                              collider.placedRotation_)) {
             placeColliderObject(collider);
         }
+        collider.syncedStamp_ = now;
     }
+    syncedStamp_ = now;
 }
 
-void PhysicsWorld::teleportBody(RigidBody& body) {
+void PhysicsWorld::teleportBody(RigidBody& body, const Vector3& position,
+                                const Quaternion& rotation) {
     btRigidBody& bullet = *body.body_;
-    const Node& node = body.node();
-    const btTransform pose = toBullet(node.position(), node.rotation());
+    const btTransform pose = toBullet(position, rotation);
     bullet.setWorldTransform(pose);
     if (!body.kinematic_) {
         // A kinematic body keeps its previous pose here, so that Bullet derives its velocity.
@@ -204,25 +215,27 @@ void PhysicsWorld::teleportBody(RigidBody& body) {
         bullet.activate(true);
     }
     if (body.inWorld_) world_->updateSingleAabb(&bullet);
-    body.placedPosition_ = node.position();
-    body.placedRotation_ = node.rotation();
+    body.placedPosition_ = position;
+    body.placedRotation_ = rotation;
     placeBodyTriggers(body);
 }
 
 void PhysicsWorld::placeColliderObject(Collider& collider) {
     btCollisionObject& object = *collider.object_;
-    const Node& node = collider.node();
     if (collider.body_) {
+        // Follows its body; the node's own pose is not looked at.
         object.setWorldTransform(
             collider.body_->body_->getWorldTransform() *
             toBullet(collider.bodyOffsetPosition_, collider.bodyOffsetRotation_));
     } else {
-        object.setWorldTransform(toBullet(
-            node.transformPoint(collider.center_ + collider.shapeOffset()), node.rotation()));
+        const Node& node = collider.node();
+        collider.placedPosition_ = node.position();
+        collider.placedRotation_ = node.rotation();
+        object.setWorldTransform(
+            toBullet(node.transformPoint(collider.center_ + collider.shapeOffset()),
+                     collider.placedRotation_));
     }
     if (collider.inWorld_) world_->updateSingleAabb(&object);
-    collider.placedPosition_ = node.position();
-    collider.placedRotation_ = node.rotation();
 }
 
 void PhysicsWorld::placeBodyTriggers(const RigidBody& body) {
@@ -247,6 +260,7 @@ void PhysicsWorld::writeBackPoses() {
         node.setPositionAndRotation(fromBullet(pose.getOrigin()), fromBullet(pose.getRotation()));
         body->placedPosition_ = node.position();
         body->placedRotation_ = node.rotation();
+        body->syncedStamp_ = Node::latestChangeStamp();
         placeBodyTriggers(*body);
     }
 }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/core/Service.h"
+#include "platform/core/math/Quaternion.h"
 #include "platform/core/math/Ray.h"
 #include "platform/core/math/Vector3.h"
 #include "platform/physics/ContactTracker.h"
@@ -67,7 +68,9 @@ class PhysicsWorld : public Service {
                                        bool hitTriggers = false) const;
 
     // Brings bodies and colliders to where game code moved their nodes. Steps and queries do it
-    // first; it never wakes a body that was not moved.
+    // first; it never wakes a body that was not moved. It looks only at nodes that changed, or
+    // are below one that changed, since the last sync (by the nodes' change stamps), so a run of
+    // queries with nothing moved in between costs nothing here.
     void syncTransforms() const;
 
     // Bodies and colliders in the world now.
@@ -99,7 +102,7 @@ class PhysicsWorld : public Service {
     void buildBodyShape(RigidBody& body, const Collider* excluded = nullptr);
     void placeColliderObject(Collider& collider);
     void placeBodyTriggers(const RigidBody& body);
-    void teleportBody(RigidBody& body);
+    void teleportBody(RigidBody& body, const Vector3& position, const Quaternion& rotation);
     void writeBackPoses();
     void collectContacts();
     void deliver(const ContactTracker::Event& event);
@@ -124,6 +127,9 @@ class PhysicsWorld : public Service {
     std::vector<ConstantForce*> constantForces_;
     uint64_t nextColliderId_ = 1;
     ContactTracker contacts_;
+    // The latest node change stamp the mirror was brought up to: while no node has changed since
+    // and no body or collider was rebuilt (which sets it to 0), a sync has nothing to do.
+    uint64_t syncedStamp_ = 0;
 };
 
 }  // namespace platform

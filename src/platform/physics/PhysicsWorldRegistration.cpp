@@ -83,6 +83,8 @@ void PhysicsWorld::rebuildBody(RigidBody& body) {
 }
 
 void PhysicsWorld::buildBodyShape(RigidBody& body, const Collider* excluded) {
+    body.syncedStamp_ = 0;
+    syncedStamp_ = 0;
     btRigidBody& bullet = *body.body_;
     if (body.inWorld_) {
         world_->removeRigidBody(&bullet);
@@ -192,12 +194,16 @@ void PhysicsWorld::removeCollider(Collider& collider) {
     collider.body_ = nullptr;
     contacts_.forget(collider.id_);
     std::erase(colliders_, &collider);
+    collider.syncedStamp_ = 0;
+    syncedStamp_ = 0;
     collider.id_ = 0;
     if (part) buildBodyShape(*previous, &collider);
 }
 
 void PhysicsWorld::rebuildCollider(Collider& collider, bool newShape) {
     if (collider.id_ == 0) return;
+    collider.syncedStamp_ = 0;
+    syncedStamp_ = 0;
     RigidBody* previous = collider.body_;
     const bool part = previous && !collider.object_;
     detachColliderObject(collider);

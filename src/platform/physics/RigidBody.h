@@ -142,6 +142,9 @@ class RigidBody : public Component {
     bool inWorld_ = false;
     Vector3 placedPosition_;
     Quaternion placedRotation_;
+    // The node change stamp up to which the placed pose is known to match the node; 0 after the
+    // body is rebuilt.
+    uint64_t syncedStamp_ = 0;
     float shapeRadius_ = 0.5f;
     // Taken before each step: the velocity then, and the one before the previous step, which is
     // what a contact found in this step reports (Bullet finds a touch at the start of the step
