@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "audio/BGSoundScript.h"
@@ -16,6 +17,7 @@
 #include "content/BuildList.h"
 #include "content/assets/Skies.h"
 #include "content/scenes/MenuGolfers.h"
+#include "gameplay/BallControl.h"
 #include "menus/MenuFixture.h"
 #include "menus/RainScript.h"
 #include "menus/ScrollSnapRect.h"
@@ -164,6 +166,21 @@ TEST_F(SceneTest, HoleShowsTheShotControlsAfterItsOpening) {
     frames(60 * 7);
     for (const char* name : {"ShotButton", "ShotActive", "Arrow", "Pause"})
         EXPECT_TRUE(pressable(name)) << name;
+}
+
+// With no course chosen in the store (a course scene started directly), the display names the
+// course the scene holds, not the ball controller's default.
+TEST_F(SceneTest, CourseSceneNamesItsOwnCourseWithNoChoiceStored) {
+    for (const auto& [scene, course] :
+         {std::pair{"Mode1", "Pebble Beach"}, std::pair{"Mode2", "High Meadows"}}) {
+        enter(scene);
+        frames(2);
+        auto hole = BallControl::instance;
+        ASSERT_TRUE(hole) << scene;
+        auto* label = hole->golfcource1_Text.get();
+        ASSERT_NE(label, nullptr) << scene;
+        EXPECT_EQ(label->text(), course) << scene;
+    }
 }
 
 TEST_F(SceneTest, LogoFadesIntoHomeWithTheAdFacadeAlive) {

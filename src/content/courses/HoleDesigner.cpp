@@ -116,6 +116,7 @@ DesignedHole designHole(const HolePlan& plan, const CourseStyle& style, const st
 
     HoleLayout& layout = hole.layout;
     layout.name = name;
+    layout.course = style.name;
     layout.surfaces.clear();
     const Vector2 tee = ground.tee();
     const Vector2 cup = ground.cup();
