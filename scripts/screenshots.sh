@@ -35,8 +35,10 @@ run() {
     local folder="$work/$name"
     mkdir -p "$folder"
     printf '%s\n' "$store" >"$folder/prefs.json"
-    if ! (cd "$folder" && "$fairway" --headless --seed 1 --prefs prefs.json --log game.log \
-        --trace trace.txt "$@" >output.txt); then
+    # The world at full size, as a phone's or a desktop's GPU draws it (software renderers draw it
+    # smaller by themselves).
+    if ! (cd "$folder" && "$fairway" --headless --seed 1 --render-scale 1 --prefs prefs.json \
+        --log game.log --trace trace.txt "$@" >output.txt); then
         echo "screenshots: $name failed; the end of its log:" >&2
         tail -n 5 "$folder/game.log" >&2
         exit 1
