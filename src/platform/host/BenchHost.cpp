@@ -45,13 +45,25 @@ double BenchReport::gameSeconds() const {
            phases.lateUpdates + phases.endOfFrame;
 }
 
-double processCpuSeconds() {
+namespace {
+
+double cpuSecondsOf(int who) {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(who, &usage);
     auto seconds = [](const timeval& time) {
         return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
     };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+}  // namespace
+
+double processCpuSeconds() {
+    return cpuSecondsOf(RUSAGE_SELF);
+}
+
+double threadCpuSeconds() {
+    return cpuSecondsOf(RUSAGE_THREAD);
 }
 
 BenchReport runBench(FrameLoop& loop, const Engine& engine, OpenGLRenderBackend* drawing,
@@ -76,6 +88,7 @@ BenchReport runBench(FrameLoop& loop, const Engine& engine, OpenGLRenderBackend*
     finishDrawing();
     const double wallStart = steadySeconds();
     const double cpuStart = processCpuSeconds();
+    const double threadStart = threadCpuSeconds();
     while (report.frames < settings.frames && loop.frame(settings.frameSeconds)) {
         add(report.phases, engine.lastFramePhaseTimes(), kPhases);
         ++report.frames;
@@ -83,6 +96,8 @@ BenchReport runBench(FrameLoop& loop, const Engine& engine, OpenGLRenderBackend*
     finishDrawing();
     report.wallSeconds = steadySeconds() - wallStart;
     report.cpuSeconds = processCpuSeconds() - cpuStart;
+    report.mainThreadCpuSeconds = threadCpuSeconds() - threadStart;
+    if (drawing) report.drawCalls = drawing->lastDrawCalls();
 
     if (!drawing || report.frames < settings.frames) return report;
     drawing->setPassTiming(true);
@@ -116,7 +131,15 @@ std::string formatBenchReport(const BenchReport& report) {
             ", behaviours " + ms(phases.updates + phases.lateUpdates) + ", routines " +
             ms(phases.routines) + ", animation, particles and sound " + ms(phases.advance) +
             ", end of frame " + ms(phases.endOfFrame) + "\n";
-    text += "processor time per frame: " + ms(report.cpuSeconds) + " ms over all threads\n";
+    text += "processor time per frame: " + ms(report.cpuSeconds) + " ms over all threads, " +
+            ms(report.mainThreadCpuSeconds) + " of them on the frames' own thread\n";
+    if (!report.renderer.empty()) {
+        const DrawCallCounts& calls = report.drawCalls;
+        text += "draw calls in the last frame: shadows " + std::to_string(calls.shadows) +
+                ", meshes " + std::to_string(calls.meshes) + ", particles " +
+                std::to_string(calls.particles) + ", interface " + std::to_string(calls.interface) +
+                "\n";
+    }
     if (report.passTimedFrames > 0) {
         const DrawingPassTimes& passes = report.passes;
         auto pass = [&report](double seconds) {

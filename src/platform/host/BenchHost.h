@@ -23,12 +23,14 @@ struct BenchSettings {
 };
 
 struct BenchReport {
-    long long frames = 0;    // measured frames (fewer than asked when the run ended early)
-    double wallSeconds = 0;  // over the measured frames
-    double cpuSeconds = 0;   // the process's processor time over the measured frames
-    FramePhaseTimes phases;  // summed over the measured frames
+    long long frames = 0;             // measured frames (fewer than asked when the run ended early)
+    double wallSeconds = 0;           // over the measured frames
+    double cpuSeconds = 0;            // the process's processor time over the measured frames
+    double mainThreadCpuSeconds = 0;  // the part of it on the thread that runs the frames
+    FramePhaseTimes phases;           // summed over the measured frames
     long long passTimedFrames = 0;
-    DrawingPassTimes passes;  // summed over the pass-timed frames
+    DrawingPassTimes passes;   // summed over the pass-timed frames
+    DrawCallCounts drawCalls;  // of the last measured frame
     // What drew: the renderer's name (empty: nothing drew), the screen and the world's size.
     std::string renderer;
     int width = 0, height = 0;
@@ -40,8 +42,10 @@ struct BenchReport {
     double gameSeconds() const;
 };
 
-// The process's processor time so far, over all its threads, in seconds.
+// The process's processor time so far, over all its threads, in seconds; and that of the
+// calling thread.
 double processCpuSeconds();
+double threadCpuSeconds();
 
 // Runs the warm-up, the measured frames and the pass-timed ones. drawing may be null (nothing
 // draws: the drawing share is the none backend's). The loop may end the run early.

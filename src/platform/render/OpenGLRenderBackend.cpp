@@ -151,6 +151,7 @@ void OpenGLRenderBackend::drawFrame(const RenderFrame& frame) {
     const int height = Screen::height();
     Engine* engine = Engine::current();
     passTimes_ = {};
+    drawCalls_ = {};
     if (passTiming_) {
         glFinish();
         passStart_ = secondsNow();
@@ -180,6 +181,7 @@ void OpenGLRenderBackend::drawFrame(const RenderFrame& frame) {
         if (main && shadows) {
             drawers.shadows.fit(*main, shine, settings_.shadowDistance);
             drawers.shadows.draw(frame.items, main->cullingMask(), drawers.meshes);
+            drawCalls_.shadows = drawers.shadows.drawCalls();
             lighting.shadows = &drawers.shadows;
             lighting.shadowStrength = strength;
             // One filtered comparison already smooths an edge over two texels; four more a
@@ -235,8 +237,10 @@ void OpenGLRenderBackend::drawFrame(const RenderFrame& frame) {
                              sun ? lighting.sunColor : Color::black());
         }
         drawers.meshDrawer.drawBlended(drawers.meshes, drawers.textures);
+        drawCalls_.meshes += drawers.meshDrawer.drawCalls();
         endPass(&DrawingPassTimes::surfaces);
         drawers.particles.draw(view, emitters, drawers.textures);
+        drawCalls_.particles += drawers.particles.drawCalls();
         endPass(&DrawingPassTimes::particles);
     }
     if (reduced) {
@@ -245,7 +249,10 @@ void OpenGLRenderBackend::drawFrame(const RenderFrame& frame) {
         endPass(&DrawingPassTimes::upscale);
     }
     glViewport(0, 0, width, height);
-    if (engine) drawers.interface.draw(*engine, width, height, drawers.textures);
+    if (engine) {
+        drawers.interface.draw(*engine, width, height, drawers.textures);
+        drawCalls_.interface = drawers.interface.batchCount();
+    }
     endPass(&DrawingPassTimes::interface);
 
     drawers.meshes.releaseUnused();

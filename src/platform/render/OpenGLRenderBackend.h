@@ -36,6 +36,14 @@ struct OpenGLRenderSettings {
     float worldScale = 0;
 };
 
+// Draw calls of the last frame, by pass.
+struct DrawCallCounts {
+    int shadows = 0;
+    int meshes = 0;  // every camera's
+    int particles = 0;
+    int interface = 0;
+};
+
 // Wall seconds that each drawing pass of the last frame took to finish, with pass timing on.
 struct DrawingPassTimes {
     double shadows = 0;    // the sun's shadow map
@@ -85,6 +93,7 @@ class OpenGLRenderBackend : public RenderBackend {
     // time is kept: the frame gets slower, so this is for measuring only.
     void setPassTiming(bool on) { passTiming_ = on; }
     const DrawingPassTimes& lastPassTimes() const { return passTimes_; }
+    const DrawCallCounts& lastDrawCalls() const { return drawCalls_; }
     // Waits until everything drawn so far is finished (benchmarks; never in a frame).
     void finish() const;
     // The last drawn frame (empty before the first), and the same written as a PNG file:
@@ -106,6 +115,7 @@ class OpenGLRenderBackend : public RenderBackend {
     long long framesDrawn_ = 0;
     bool passTiming_ = false;
     DrawingPassTimes passTimes_;
+    DrawCallCounts drawCalls_;
     double passStart_ = 0;
 };
 

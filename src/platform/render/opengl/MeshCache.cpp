@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -39,6 +40,70 @@ std::vector<Vector3> computeNormals(const Mesh& mesh) {
     for (Vector3& normal : normals)
         normal = normal.sqrLength() > 0 ? normal.normalized() : Vector3::up();
     return normals;
+}
+
+using Bounds = MeshCache::Bounds;
+
+void include(Bounds& bounds, const Vector3& point) {
+    bounds.min = {std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y),
+                  std::min(bounds.min.z, point.z)};
+    bounds.max = {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y),
+                  std::max(bounds.max.z, point.z)};
+}
+
+Bounds boundsOf(const std::vector<Vector3>& vertices, const std::vector<uint32_t>& indices,
+                size_t first, size_t count) {
+    Bounds bounds{vertices[indices[first]], vertices[indices[first]]};
+    for (size_t i = first; i < first + count; ++i)
+        include(bounds, vertices[indices[i]]);
+    return bounds;
+}
+
+float along(const Vector3& point, int axis) {
+    return axis == 0 ? point.x : (axis == 1 ? point.y : point.z);
+}
+
+// Cuts the triangles into parts: a grid of patches across the two widest axes of a large mesh
+// (reordering its indices patch by patch), or one part for a small one.
+std::vector<MeshCache::Part> cutIntoParts(const std::vector<Vector3>& vertices,
+                                          std::vector<uint32_t>& indices) {
+    if (indices.empty()) return {};
+    const size_t triangles = indices.size() / 3;
+    const Bounds whole = boundsOf(vertices, indices, 0, indices.size());
+    if (triangles < MeshCache::kPatchedTriangles)
+        return {{whole, 0, static_cast<int>(indices.size())}};
+
+    const Vector3 extent = whole.max - whole.min;
+    int axes[3] = {0, 1, 2};
+    std::sort(std::begin(axes), std::end(axes),
+              [&](int a, int b) { return along(extent, a) > along(extent, b); });
+    const auto side = static_cast<int>(
+        std::ceil(std::sqrt(static_cast<double>(triangles) / MeshCache::kPatchTriangles)));
+    auto cell = [&](const Vector3& point, int axis) {
+        const float size = std::max(along(extent, axis), 1e-6f);
+        const auto index = static_cast<int>((along(point, axis) - along(whole.min, axis)) / size *
+                                            static_cast<float>(side));
+        return std::clamp(index, 0, side - 1);
+    };
+    std::vector<std::vector<uint32_t>> patches(static_cast<size_t>(side * side));
+    for (size_t i = 0; i < indices.size(); i += 3) {
+        const Vector3 center =
+            (vertices[indices[i]] + vertices[indices[i + 1]] + vertices[indices[i + 2]]) / 3.0f;
+        auto& patch =
+            patches[static_cast<size_t>(cell(center, axes[0]) * side + cell(center, axes[1]))];
+        patch.insert(patch.end(), indices.begin() + static_cast<long>(i),
+                     indices.begin() + static_cast<long>(i + 3));
+    }
+    std::vector<MeshCache::Part> parts;
+    indices.clear();
+    for (const auto& patch : patches) {
+        if (patch.empty()) continue;
+        const size_t first = indices.size();
+        indices.insert(indices.end(), patch.begin(), patch.end());
+        parts.push_back({boundsOf(vertices, indices, first, patch.size()), static_cast<int>(first),
+                         static_cast<int>(patch.size())});
+    }
+    return parts;
 }
 
 }  // namespace
@@ -100,6 +165,7 @@ MeshCache::Buffers MeshCache::upload(const Mesh& mesh) {
         if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
         indices.insert(indices.end(), {a, b, c});
     }
+    std::vector<Part> parts = cutIntoParts(mesh.vertices, indices);
 
     Buffers buffers;
     glGenVertexArrays(1, &buffers.vertexArray);
@@ -121,6 +187,7 @@ MeshCache::Buffers MeshCache::upload(const Mesh& mesh) {
     describeAttribute(3, 4, true, stride, offsetof(MeshVertex, color));
     glBindVertexArray(0);
     buffers.indexCount = static_cast<int>(indices.size());
+    buffers.parts = std::move(parts);
     return buffers;
 }
 

@@ -2,10 +2,16 @@
 // vertex array (position, normal, texture coordinate, colour interleaved) and one index buffer,
 // and released once the mesh itself is gone. Meshes are read-only data, so an upload stays valid
 // for as long as its mesh lives.
+//
+// Each upload is cut into parts with their bounding boxes, so that a view draws only the parts
+// that may show in it (see FrustumCulling): a large mesh (the ground of a whole hole) into a grid
+// of patches across its two widest axes, its triangles reordered patch by patch; a small one is a
+// single part.
 #pragma once
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/Mesh.h"
 
@@ -13,12 +19,26 @@ namespace platform {
 
 class MeshCache {
   public:
+    // An axis-aligned box in the mesh's own space.
+    struct Bounds {
+        Vector3 min, max;
+    };
+    // A run of the index buffer and the box around its triangles.
+    struct Part {
+        Bounds bounds;
+        int firstIndex = 0;
+        int indexCount = 0;
+    };
     struct Buffers {
         unsigned vertexArray = 0;
         unsigned vertexBuffer = 0;
         unsigned indexBuffer = 0;
         int indexCount = 0;
+        std::vector<Part> parts;  // in index order, covering the whole index buffer
     };
+    // Meshes with at least this many triangles are cut into patches of about kPatchTriangles.
+    static constexpr size_t kPatchedTriangles = 4096;
+    static constexpr size_t kPatchTriangles = 1024;
 
     MeshCache() = default;
     ~MeshCache();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/Node.h"
+#include "platform/render/opengl/FrustumCulling.h"
 #include "platform/render/opengl/ShadowMap.h"
 #include "platform/render/opengl/SurfaceStyle.h"
 
@@ -51,6 +52,8 @@ MeshShaderFeatures MeshDrawer::featuresOf(const Material& material) const {
 void MeshDrawer::begin(const RenderView& view, const std::vector<RenderItem>& items,
                        const SceneLighting& lighting) {
     view_ = &view;
+    viewProjection_ = view.projection * view.worldToCamera;
+    drawCalls_ = 0;
     lighting_ = lighting;
     ++viewSerial_;
     opaque_.clear();
@@ -77,8 +80,7 @@ void MeshDrawer::setViewUniforms(MeshShader& shader) {
     shader.view = viewSerial_;
     const MeshShader::Locations& at = shader.at();
     const RenderView& view = *view_;
-    const Matrix4 viewProjection = view.projection * view.worldToCamera;
-    glUniformMatrix4fv(at.viewProjection, 1, GL_FALSE, viewProjection.data());
+    glUniformMatrix4fv(at.viewProjection, 1, GL_FALSE, viewProjection_.data());
     const SceneLighting& light = lighting_;
     glUniform3f(at.towardsSun, light.towardsSun.x, light.towardsSun.y, light.towardsSun.z);
     glUniform3f(at.sunColor, light.sunColor.r, light.sunColor.g, light.sunColor.b);
@@ -136,7 +138,9 @@ void MeshDrawer::drawBlended(MeshCache& meshes, TextureCache& textures) {
 void MeshDrawer::drawItem(const Entry& entry, MeshCache& meshes, TextureCache& textures) {
     const RenderItem& item = *entry.item;
     const MeshCache::Buffers* buffers = meshes.buffers(item.renderer->mesh());
-    MeshShader* shader = buffers ? shaders_.get(entry.features) : nullptr;
+    if (!buffers) return;
+    visibleRanges(*buffers, viewProjection_ * item.localToWorld, ranges_);
+    MeshShader* shader = ranges_.empty() ? nullptr : shaders_.get(entry.features);
     if (!shader) return;
     if (shader != current_) {
         shader->use();
@@ -158,8 +162,8 @@ void MeshDrawer::drawItem(const Entry& entry, MeshCache& meshes, TextureCache& t
     const Color color = material.color();
     glUniform4f(at.color, color.r, color.g, color.b, color.a);
     if (entry.features.textured) glBindTexture(GL_TEXTURE_2D, textures.texture(material.texture()));
-    glBindVertexArray(buffers->vertexArray);
-    glDrawElements(GL_TRIANGLES, buffers->indexCount, GL_UNSIGNED_INT, nullptr);
+    drawRanges(*buffers, ranges_);
+    drawCalls_ += static_cast<int>(ranges_.size());
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
-// Draws the mesh renderers a camera sees, one draw call each: the material's colour and texture
+// Draws the mesh renderers a camera sees, one draw call each (or none, or one for each run of the
+// parts of a large mesh that may show; see FrustumCulling): the material's colour and texture
 // times the vertex colours, lit by the sun (diffuse, with its shadow map) and the ambient light,
 // with the scene's fog. Opaque surfaces go first, grouped by shader variant and nearest first
 // within a group (so that hidden fragments are skipped by the depth test); blended ones go after
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/render/RenderBackend.h"
+#include "platform/render/opengl/FrustumCulling.h"
 #include "platform/render/opengl/MeshCache.h"
 #include "platform/render/opengl/MeshShader.h"
 #include "platform/render/opengl/TextureCache.h"
@@ -38,6 +40,8 @@ class MeshDrawer {
                const SceneLighting& lighting);
     void drawOpaque(MeshCache& meshes, TextureCache& textures);
     void drawBlended(MeshCache& meshes, TextureCache& textures);
+    // Draw calls since begin().
+    int drawCalls() const { return drawCalls_; }
 
   private:
     struct Entry {
@@ -52,10 +56,13 @@ class MeshDrawer {
     MeshShaders shaders_;
     const MeshShader* current_ = nullptr;  // the program in use during a draw
     const RenderView* view_ = nullptr;
+    Matrix4 viewProjection_;
     SceneLighting lighting_;
     long long viewSerial_ = 0;
     std::vector<Entry> opaque_;
     std::vector<Entry> blended_;
+    int drawCalls_ = 0;
+    std::vector<IndexRange> ranges_;  // the parts of the item being drawn that may show
 };
 
 }  // namespace platform

@@ -102,21 +102,35 @@ void ParticleDrawer::appendQuads(const RenderView& view, const ParticleEmitter& 
 
 void ParticleDrawer::draw(const RenderView& view, const std::vector<ParticleEmitter*>& emitters,
                           TextureCache& textures) {
-    struct Range {
-        const ParticleEmitter* emitter;
+    // Emitters in a row that share a texture and a blend are one draw call.
+    struct Batch {
+        unsigned texture;
+        bool additive;
         size_t firstQuad, quads;
     };
-    std::vector<Range> ranges;
+    std::vector<Batch> batches;
     vertices_.clear();
+    drawCalls_ = 0;
     const unsigned mask = view.camera->cullingMask();
     for (const ParticleEmitter* emitter : emitters) {
         if (!emitter->renderer().enabled || emitter->particleCount() == 0) continue;
         if (!layerInMask(mask, emitter->object().layer())) continue;
         const size_t first = vertices_.size() / 4;
         appendQuads(view, *emitter);
-        ranges.push_back({emitter, first, vertices_.size() / 4 - first});
+        const size_t quads = vertices_.size() / 4 - first;
+        if (quads == 0) continue;
+        const Material* material = emitter->renderer().material.get();
+        const bool additive = material && SurfaceStyle::of(*material).additive;
+        const bool textured = material && material->texture();
+        const unsigned texture = textured ? textures.texture(material->texture()) : dot_;
+        if (!batches.empty() && batches.back().texture == texture &&
+            batches.back().additive == additive) {
+            batches.back().quads += quads;
+        } else {
+            batches.push_back({texture, additive, first, quads});
+        }
     }
-    if (ranges.empty()) return;
+    if (batches.empty()) return;
 
     const size_t quads = vertices_.size() / 4;
     glBindVertexArray(vertexArray_);
@@ -142,23 +156,21 @@ void ParticleDrawer::draw(const RenderView& view, const std::vector<ParticleEmit
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    for (const Range& range : ranges) {
-        const Material* material = range.emitter->renderer().material.get();
-        const bool additive = material && SurfaceStyle::of(*material).additive;
-        if (additive) {
+    for (const Batch& batch : batches) {
+        if (batch.additive) {
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
         } else {
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
                                 GL_ONE_MINUS_SRC_ALPHA);
         }
-        const bool textured = material && material->texture();
-        glBindTexture(GL_TEXTURE_2D, textured ? textures.texture(material->texture()) : dot_);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.quads * 6), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(range.firstQuad * 6 * sizeof(uint32_t)));
+        glBindTexture(GL_TEXTURE_2D, batch.texture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(batch.firstQuad * 6 * sizeof(uint32_t)));
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
+    drawCalls_ = static_cast<int>(batches.size());
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
-// Draws the live particles of every emitter a camera sees as quads that face the camera, one draw
-// call an emitter, blended over the scene without writing depth. A particle moving fast enough is
-// stretched along its movement on the screen when its material asks for it: the float
+// Draws the live particles of every emitter a camera sees as quads that face the camera, blended
+// over the scene without writing depth, in the emitters' order: one draw call for every run of
+// emitters that share a texture and a blend (rain, its splashes and mist are one). A particle
+// moving fast enough is stretched along its movement on the screen when its material asks for it:
+// the float
 // "_VelocityScale" is how many seconds of travel the streak shows (rain sets it), "_LengthScale"
 // how many sizes long a streak is at least (1 by default). The material's texture (a soft round
 // dot when it has none) is tinted by its colour and the particle's colour; "Additive" in the
@@ -30,6 +32,8 @@ class ParticleDrawer {
 
     void draw(const RenderView& view, const std::vector<ParticleEmitter*>& emitters,
               TextureCache& textures);
+    // Draw calls of the last draw.
+    int drawCalls() const { return drawCalls_; }
 
   private:
     struct Vertex {
@@ -43,6 +47,7 @@ class ParticleDrawer {
     unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     unsigned dot_ = 0;
     size_t indexCapacity_ = 0;
+    int drawCalls_ = 0;
     std::vector<Vertex> vertices_;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/opengl/FrustumCulling.h"
 #include "platform/render/opengl/SurfaceStyle.h"
 
 namespace platform {
@@ -109,14 +110,17 @@ void ShadowMap::draw(const std::vector<RenderItem>& items, unsigned cullingMask,
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     program_.use();
+    drawCalls_ = 0;
     for (const RenderItem& item : items) {
         if (!item.renderer->castShadows() || !layerInMask(cullingMask, item.layer)) continue;
         const MeshCache::Buffers* buffers = meshes.buffers(item.renderer->mesh());
         if (!buffers) continue;
         const Matrix4 transform = lightViewProjection_ * item.localToWorld;
+        visibleRanges(*buffers, transform, ranges_);
+        if (ranges_.empty()) continue;
         glUniformMatrix4fv(modelViewProjection_, 1, GL_FALSE, transform.data());
-        glBindVertexArray(buffers->vertexArray);
-        glDrawElements(GL_TRIANGLES, buffers->indexCount, GL_UNSIGNED_INT, nullptr);
+        drawRanges(*buffers, ranges_);
+        drawCalls_ += static_cast<int>(ranges_.size());
     }
     glBindVertexArray(0);
     glDisable(GL_POLYGON_OFFSET_FILL);

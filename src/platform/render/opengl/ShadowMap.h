@@ -9,6 +9,7 @@
 
 #include "platform/core/math/Matrix4.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/render/opengl/FrustumCulling.h"
 #include "platform/render/opengl/MeshCache.h"
 #include "platform/render/opengl/ShaderProgram.h"
 
@@ -28,12 +29,15 @@ class ShadowMap {
 
     // Aims the light's view: direction is where the light shines; distance in world units.
     void fit(const Camera& camera, Vector3 direction, float distance);
-    // Draws the shadow casters among the items that the camera's culling mask keeps.
+    // Draws the shadow casters among the items that the camera's culling mask keeps (the parts of
+    // them inside the light's view).
     void draw(const std::vector<RenderItem>& items, unsigned cullingMask, MeshCache& meshes);
 
     // World space to shadow-texture space: x and y in [0, 1] across the map, z the depth.
     Matrix4 textureMatrix() const;
     unsigned texture() const { return depthTexture_; }
+    // Draw calls of the last draw.
+    int drawCalls() const { return drawCalls_; }
     // The world size of one texel, for the surface offset that keeps surfaces from shadowing
     // themselves.
     float texelSize() const { return texelSize_; }
@@ -45,6 +49,8 @@ class ShadowMap {
     unsigned framebuffer_ = 0;
     unsigned depthTexture_ = 0;
     Matrix4 lightViewProjection_;
+    std::vector<IndexRange> ranges_;
+    int drawCalls_ = 0;  // the parts of the caster being drawn that fall in the map
     float texelSize_ = 0.1f;
 };
 
