@@ -76,7 +76,7 @@ OpenGLRendererInfo inspectContext(const OpenGLRenderSettings& settings) {
         info.anisotropy = std::clamp(limit, 1.0f, kAnisotropyWanted);
     }
     info.shadowMapSize =
-        settings.shadowMapSize > 0 ? settings.shadowMapSize : (info.software ? 1024 : 2048);
+        settings.shadowMapSize > 0 ? settings.shadowMapSize : (info.software ? 512 : 2048);
     info.worldScale = settings.worldScale;
     return info;
 }

@@ -26,7 +26,8 @@ class FrameDrawers;
 struct OpenGLRenderSettings {
     // Copy each frame to the context's window; off when nobody looks (offscreen rendering).
     bool presentToWindow = true;
-    // Texels along each side of the shadow map; 0 picks 2048, or 1024 on a software renderer.
+    // Texels along each side of the shadow map; 0 picks 2048, or 512 on a software renderer
+    // (where filling the map costs processor time by the texel).
     int shadowMapSize = 0;
     // How far from the main camera shadows reach, in world units.
     float shadowDistance = 80.0f;

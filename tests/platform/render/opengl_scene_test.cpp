@@ -109,6 +109,36 @@ TEST_F(OpenGLSceneTest, TheSkyShowsItsZenithAndHorizonAndDiffersBetweenSkies) {
     EXPECT_TRUE(near(pixelAt(draw(), middle), {0.9f, 0.1f, 0.5f, 1}, 0.01f));
 }
 
+TEST_F(OpenGLSceneTest, TheSkyGlowsAroundTheSunAndShowsItsDisc) {
+    // One colour from the horizon up, so that only the sun's light changes a pixel.
+    const Color blue{0.2f, 0.3f, 0.5f, 1};
+    auto sky = colored("sky", blue, "Skybox/Gradient");
+    sky->setColor("_HorizonColor", blue);
+    RenderSettings::setSkybox(sky);
+    // Shining down and forward: the sun stands 30 degrees up, behind the origin's forward view.
+    Light& sun = addSun(engine(), {30, 0, 0}, LightShadows::None);
+    sun.setIntensity(1);
+    Camera& camera = addCamera({0, 1, 0}, {0, 1, 10});
+    const Vector2 middle{kWidth / 2.0f, kHeight / 2.0f};
+    struct GlowCase {
+        const char* name;
+        float pitch;  // degrees up from the horizon, looking back towards the sun
+        float added;  // sun glow 0.35 times (facing^8 / 4 + facing^400)
+    };
+    const GlowCase cases[] = {
+        {"straight at the sun", 30, 0.35f * 1.25f},
+        {"20 degrees above it", 50, 0.35f * 0.25f * 0.6111f},  // cos(20)^8 = 0.611
+        {"straight up, 60 degrees from it", 90, 0.35f * 0.25f * 0.0039f},
+    };
+    for (const GlowCase& glow : cases) {
+        SCOPED_TRACE(glow.name);
+        camera.node().setEulerAngles({-glow.pitch, 180, 0});
+        EXPECT_TRUE(near(pixelAt(draw(), middle),
+                         {blue.r + glow.added, blue.g + glow.added, blue.b + glow.added, 1},
+                         0.02f));
+    }
+}
+
 TEST_F(OpenGLSceneTest, ParticlesFaceTheCameraAndStreakAlongTheirMovement) {
     Camera& camera = addCamera({0, 0, -10}, {0, 0, 0});
     camera.setClearMode(CameraClear::SolidColor);
@@ -160,7 +190,7 @@ TEST_F(OpenGLSceneTest, SoftwareRenderersKeepAnisotropicFilteringOff) {
     EXPECT_FALSE(info.renderer.empty());
     if (info.software) {
         EXPECT_EQ(info.anisotropy, 1.0f) << info.renderer;
-        EXPECT_EQ(info.shadowMapSize, 1024);
+        EXPECT_EQ(info.shadowMapSize, 512);
     }
 }
 

@@ -8,19 +8,23 @@ namespace platform {
 
 namespace {
 
-// One triangle that covers the whole view; its corners come from the vertex number alone.
+// One triangle that covers the whole view; its corners come from the vertex number alone. The
+// point on the far plane behind each corner, in world space, is a linear function of the corner,
+// so it is worked out here and blended across the view exactly.
 const char* const kVertex = R"(
-out vec2 v_clip;
+uniform mat4 u_inverseViewProjection;
+out vec4 v_far;
 void main() {
     vec2 corner = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
-    v_clip = corner;
+    v_far = u_inverseViewProjection * vec4(corner, 1.0, 1.0);
     gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
+// The sun's glow and disc are powers 8 and 400 of how straight the view faces it, by repeated
+// squaring (a general power costs a logarithm and an exponential on software renderers).
 const char* const kFragment = R"(
-in vec2 v_clip;
-uniform mat4 u_inverseViewProjection;
+in vec4 v_far;
 uniform vec3 u_cameraPosition;
 uniform vec3 u_zenith;
 uniform vec3 u_horizon;
@@ -29,13 +33,20 @@ uniform vec3 u_towardsSun;
 uniform vec3 u_sunColor;
 out vec4 fragColor;
 void main() {
-    vec4 far = u_inverseViewProjection * vec4(v_clip, 1.0, 1.0);
-    vec3 direction = normalize(far.xyz / far.w - u_cameraPosition);
+    vec3 direction = normalize(v_far.xyz / v_far.w - u_cameraPosition);
     float up = direction.y;
     vec3 color = up >= 0.0 ? mix(u_horizon, u_zenith, pow(up, 0.55))
                            : mix(u_horizon, u_ground, clamp(-up * 6.0, 0.0, 1.0));
     float facing = max(dot(direction, u_towardsSun), 0.0);
-    color += u_sunColor * (pow(facing, 8.0) * 0.25 + pow(facing, 400.0));
+    float facing2 = facing * facing;
+    float facing4 = facing2 * facing2;
+    float facing8 = facing4 * facing4;
+    float facing16 = facing8 * facing8;
+    float facing32 = facing16 * facing16;
+    float facing64 = facing32 * facing32;
+    float facing128 = facing64 * facing64;
+    float facing400 = facing128 * facing128 * facing128 * facing16;
+    color += u_sunColor * (facing8 * 0.25 + facing400);
     fragColor = vec4(color, 1.0);
 }
 )";
