@@ -105,6 +105,8 @@ int main(int argc, char** argv) {
     if (!options.headless) {
         platform::WindowHostSettings settings;
         settings.drawing = drawing;
+        // Without screenshots to take, frames go together on the window, saving a copy of each.
+        settings.drawing.keepFrames = !options.screenshotPath.empty() || takesScreenshots(script);
         window = platform::WindowHost::open(settings, &reason);
         if (!window) {
             return usageError(reason + "; run fairway --headless to play without a window");

@@ -23,8 +23,8 @@ namespace platform {
 // The drawers and caches that live as long as the backend (and the context).
 class FrameDrawers {
   public:
-    FrameDrawers(float anisotropy, int shadowMapSize)
-        : textures(anisotropy), shadows(shadowMapSize) {}
+    FrameDrawers(float anisotropy, int shadowMapSize, bool software)
+        : textures(anisotropy, !software), shadows(shadowMapSize) {}
 
     // The first reason something could not be built; empty when everything works.
     std::string error() {
@@ -109,7 +109,8 @@ OpenGLRenderBackend::OpenGLRenderBackend(const OpenGLRenderSettings& settings,
                                          OpenGLRendererInfo info)
     : settings_(settings),
       info_(std::move(info)),
-      drawers_(std::make_unique<FrameDrawers>(info_.anisotropy, info_.shadowMapSize)) {}
+      drawers_(
+          std::make_unique<FrameDrawers>(info_.anisotropy, info_.shadowMapSize, info_.software)) {}
 
 OpenGLRenderBackend::~OpenGLRenderBackend() {
     const DriverAllocations driverAllocations;
@@ -243,8 +244,15 @@ void OpenGLRenderBackend::drawFrame(const RenderFrame& frame) {
         drawCalls_.particles += drawers.particles.drawCalls();
         endPass(&DrawingPassTimes::particles);
     }
+    // A reduced world is stretched onto the frame: the backend's own target, or the window's
+    // back buffer when frames need not be kept.
+    const bool onWindow = reduced && settings_.presentToWindow && !settings_.keepFrames;
     if (reduced) {
-        target_.bind(width, height, false);
+        if (onWindow) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        } else {
+            target_.bind(width, height, false);
+        }
         drawers.stretch.draw(world_.colorTexture(), width, height);
         endPass(&DrawingPassTimes::upscale);
     }
@@ -257,19 +265,22 @@ void OpenGLRenderBackend::drawFrame(const RenderFrame& frame) {
 
     drawers.meshes.releaseUnused();
     drawers.textures.releaseUnused();
-    if (settings_.presentToWindow) {
+    if (settings_.presentToWindow && !onWindow) {
         target_.present(width, height);
         endPass(&DrawingPassTimes::present);
     }
+    lastFrameKept_ = !onWindow;
     ++framesDrawn_;
 }
 
 FramePixels OpenGLRenderBackend::lastFrame() const {
     const DriverAllocations driverAllocations;
-    return framesDrawn_ > 0 ? target_.read() : FramePixels{};
+    return framesDrawn_ > 0 && lastFrameKept_ ? target_.read() : FramePixels{};
 }
 
 std::string OpenGLRenderBackend::saveLastFrame(const std::string& path) const {
+    if (framesDrawn_ > 0 && !lastFrameKept_)
+        return "the frames are drawn on the window and not kept";
     return writePng(path, lastFrame());
 }
 

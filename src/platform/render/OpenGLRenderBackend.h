@@ -35,6 +35,10 @@ struct OpenGLRenderSettings {
     // 0 picks it: 1 on a graphics card, and on a software renderer the most that keeps the world
     // within kSoftwareWorldPixels.
     float worldScale = 0;
+    // Keep every frame readable (lastFrame, screenshots) in the backend's own framebuffer. When
+    // off, a frame whose world is drawn at a reduced size is put together on the window itself,
+    // which saves copying every pixel of it once more; frames are then not kept.
+    bool keepFrames = true;
 };
 
 // Draw calls of the last frame, by pass.
@@ -97,8 +101,8 @@ class OpenGLRenderBackend : public RenderBackend {
     const DrawCallCounts& lastDrawCalls() const { return drawCalls_; }
     // Waits until everything drawn so far is finished (benchmarks; never in a frame).
     void finish() const;
-    // The last drawn frame (empty before the first), and the same written as a PNG file:
-    // empty on success, otherwise the reason.
+    // The last drawn frame (empty before the first, or when frames are not kept), and the same
+    // written as a PNG file: empty on success, otherwise the reason.
     FramePixels lastFrame() const;
     std::string saveLastFrame(const std::string& path) const;
 
@@ -114,6 +118,7 @@ class OpenGLRenderBackend : public RenderBackend {
     // The 3D world at a reduced size, when it is drawn smaller than the frame.
     FrameTarget world_;
     long long framesDrawn_ = 0;
+    bool lastFrameKept_ = false;
     bool passTiming_ = false;
     DrawingPassTimes passTimes_;
     DrawCallCounts drawCalls_;

@@ -11,8 +11,8 @@ namespace {
 // Not in the core headers: the enum of EXT_texture_filter_anisotropic (core in OpenGL 4.6).
 constexpr GLenum kTextureMaxAnisotropy = 0x84FE;
 
-GLuint makeTexture(int width, int height, const uint8_t* pixels, bool material,
-                   float maxAnisotropy) {
+GLuint makeTexture(int width, int height, const uint8_t* pixels, bool material, float maxAnisotropy,
+                   bool blendMipLevels) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -24,7 +24,8 @@ GLuint makeTexture(int width, int height, const uint8_t* pixels, bool material,
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     // Mipmaps for sprites too: icons are often drawn well below their pixel size.
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    blendMipLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
     if (material && maxAnisotropy > 1.0f)
         glTexParameterf(GL_TEXTURE_2D, kTextureMaxAnisotropy, maxAnisotropy);
     return name;
@@ -36,9 +37,10 @@ bool hasPixels(int width, int height, size_t bytes) {
 
 }  // namespace
 
-TextureCache::TextureCache(float maxAnisotropy) : maxAnisotropy_(maxAnisotropy) {
+TextureCache::TextureCache(float maxAnisotropy, bool blendMipLevels)
+    : maxAnisotropy_(maxAnisotropy), blendMipLevels_(blendMipLevels) {
     const uint8_t white[4] = {255, 255, 255, 255};
-    white_ = makeTexture(1, 1, white, false, 1.0f);
+    white_ = makeTexture(1, 1, white, false, 1.0f, blendMipLevels_);
 }
 
 TextureCache::~TextureCache() {
@@ -69,16 +71,16 @@ unsigned TextureCache::texture(const TextureHandle& texture) {
         return white_;
     return find(textures_, texture, [this](const Texture& picture) {
         return makeTexture(picture.width, picture.height, picture.pixels.data(), true,
-                           maxAnisotropy_);
+                           maxAnisotropy_, blendMipLevels_);
     });
 }
 
 unsigned TextureCache::sprite(const SpriteHandle& sprite) {
     if (!sprite || !hasPixels(sprite->pixelWidth, sprite->pixelHeight, sprite->pixels.size()))
         return white_;
-    return find(sprites_, sprite, [](const Sprite& picture) {
+    return find(sprites_, sprite, [this](const Sprite& picture) {
         return makeTexture(picture.pixelWidth, picture.pixelHeight, picture.pixels.data(), false,
-                           1.0f);
+                           1.0f, blendMipLevels_);
     });
 }
 

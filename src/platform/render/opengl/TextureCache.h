@@ -2,6 +2,10 @@
 // the renderer allows it) and interface sprites (clamped, mipmapped), each uploaded once on first
 // use and released once the texture or sprite is gone. A sprite without pixels, and a material
 // without a texture, draw with a plain white texture, so that the colour alone shows.
+//
+// Between mipmap levels a texture is filtered trilinearly, blending the two nearest levels; on
+// software renderers, where that doubles the cost of every textured fragment (the interface's
+// images most of all), a fragment reads the nearest level only.
 #pragma once
 
 #include <memory>
@@ -14,8 +18,9 @@ namespace platform {
 
 class TextureCache {
   public:
-    // maxAnisotropy 1 leaves anisotropic filtering off.
-    explicit TextureCache(float maxAnisotropy);
+    // maxAnisotropy 1 leaves anisotropic filtering off; blendMipLevels false reads the nearest
+    // mipmap level alone.
+    TextureCache(float maxAnisotropy, bool blendMipLevels);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -43,6 +48,7 @@ class TextureCache {
     static void releaseExpired(Uploads<Picture>& uploads);
 
     float maxAnisotropy_;
+    bool blendMipLevels_;
     unsigned white_ = 0;
     Uploads<Texture> textures_;
     Uploads<Sprite> sprites_;
