@@ -282,3 +282,82 @@ TEST(MeshesTest, WaterIsTintedByTheDepthOfTheGroundBelow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 3 x 3 water sheet of 2 m cells over a 7 x 7 grid of 1 m: dry ground everywhere but the
+// chosen samples.
+platform::MeshHandle waterOverDryGround(const std::vector<std::pair<int, int>>& wetSamples) {
+    content::HeightGrid ground = content::HeightGrid::flat(7, 7, 1.0f, 1.0f);
+    for (auto [column, row] : wetSamples)
+        ground.setHeight(column, row, -2.0f);
+    return content::makeWaterMesh(
+        {.sizeX = 6, .sizeZ = 6, .columns = 3, .rows = 3, .level = 0, .ground = &ground});
+}
+
+// The cells (column + row * 3) that keep at least one triangle.
+std::vector<int> cellsDrawn(const platform::Mesh& water) {
+    std::vector<int> cells;
+    for (size_t triangle = 0; triangle < water.indices.size() / 3; ++triangle) {
+        const Vector3 centre = centroidOf(water, triangle);
+        const int cell = static_cast<int>(centre.x / 2) + 3 * static_cast<int>(centre.z / 2);
+        if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
+    }
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
+
+}  // namespace
+
+TEST(MeshesTest, WaterTheGroundHidesEverywhereIsLeftOut) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> wetSamples;
+        std::vector<int> cells;
+    };
+    const Case cases[] = {
+        {"all dry", {}, {}},
+        // Sample (3, 3) lies inside the middle cell; the ground dips below the water around it.
+        {"a low sample inside a cell", {{3, 3}}, {4}},
+        // The ground between (2, 2) and its neighbours dips into all four cells it touches.
+        {"a low sample on the corner of four cells", {{2, 2}}, {0, 1, 3, 4}},
+        {"a low sample on the grid's corner", {{0, 0}}, {0}},
+        {"a low sample between two cells on the grid's edge", {{6, 2}}, {2, 5}},
+    };
+    for (const Case& test : cases) {
+        const auto water = waterOverDryGround(test.wetSamples);
+        if (!test.cells.empty()) content_checks::expectWellFormed(*water);
+        EXPECT_EQ(cellsDrawn(*water), test.cells) << test.what;
+    }
+    // Ground under water everywhere keeps every triangle.
+    const content::HeightGrid deep = content::HeightGrid::flat(7, 7, 1.0f, -2.0f);
+    EXPECT_EQ(
+        content::makeWaterMesh({.sizeX = 6, .sizeZ = 6, .columns = 3, .rows = 3, .ground = &deep})
+            ->indices.size(),
+        3u * 3u * 6u);
+}
+
+TEST(MeshesTest, WaterFrameSurroundsItsOpening) {
+    const auto frame =
+        content::makeWaterFrameMesh({.openingX = 20, .openingZ = 10, .border = 100, .level = -1});
+    content_checks::expectWellFormed(*frame);
+    EXPECT_EQ(frame->indices.size(), 8u * 6u);
+    float area = 0;
+    for (size_t triangle = 0; triangle < frame->indices.size() / 3; ++triangle) {
+        const Vector3 normal = frontOf(*frame, triangle);
+        EXPECT_GT(normal.y, 0.999f);
+        const Vector3 centre = centroidOf(*frame, triangle);
+        const bool inOpening = centre.x > 0 && centre.x < 20 && centre.z > 0 && centre.z < 10;
+        EXPECT_FALSE(inOpening) << "triangle " << triangle;
+        const Vector3& a = frame->vertices[frame->indices[triangle * 3]];
+        const Vector3& b = frame->vertices[frame->indices[triangle * 3 + 1]];
+        const Vector3& c = frame->vertices[frame->indices[triangle * 3 + 2]];
+        area += Vector3::cross(b - a, c - a).length() / 2;
+    }
+    EXPECT_NEAR(area, 220.0f * 210.0f - 20.0f * 10.0f, 1.0f);
+    const Bounds bounds = boundsOf(*frame);
+    EXPECT_NEAR(bounds.low.x, -100, 1e-4f);
+    EXPECT_NEAR(bounds.high.z, 110, 1e-4f);
+    EXPECT_NEAR(bounds.low.y, -1, 1e-4f);
+    EXPECT_NEAR(bounds.high.y, -1, 1e-4f);
+}

@@ -19,6 +19,8 @@ namespace {
 constexpr float kWaterCell = 8.0f;
 // The horizon sheet lies this far below the tinted one, so the two never fight over a pixel.
 constexpr float kHorizonDrop = 0.05f;
+// Metres the horizon sheet reaches in under the grid's own sheet.
+constexpr float kHorizonOverlap = 1.0f;
 
 void addRenderer(platform::SceneObject& object, platform::MeshHandle mesh,
                  platform::MaterialHandle material) {
@@ -63,15 +65,16 @@ platform::SceneObject& buildTerrain(platform::Engine& engine, const HoleTerrain&
                                .ground = &terrain.grid,
                                .name = "Sea"}),
                 water);
+    // The sea beyond the grid; it reaches under the grid's edges, so that no gap shows between
+    // the two sheets.
     auto& horizon = engine.createObject("SeaHorizon", &ground.node());
-    horizon.node().setLocalPosition({-terrain.horizon, 0, -terrain.horizon});
+    horizon.node().setLocalPosition({kHorizonOverlap, 0, kHorizonOverlap});
     addRenderer(horizon,
-                makeWaterMesh({.sizeX = terrain.grid.sizeX() + 2 * terrain.horizon,
-                               .sizeZ = terrain.grid.sizeZ() + 2 * terrain.horizon,
-                               .columns = 8,
-                               .rows = 8,
-                               .level = level - kHorizonDrop,
-                               .name = "SeaHorizon"}),
+                makeWaterFrameMesh({.openingX = terrain.grid.sizeX() - 2 * kHorizonOverlap,
+                                    .openingZ = terrain.grid.sizeZ() - 2 * kHorizonOverlap,
+                                    .border = terrain.horizon + kHorizonOverlap,
+                                    .level = level - kHorizonDrop,
+                                    .name = "SeaHorizon"}),
                 water);
 
     const float bedThickness = 1;

@@ -1,6 +1,7 @@
 #include "content/meshes/TerrainMeshes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -15,6 +16,46 @@ namespace {
 
 float fraction(int step, int steps) {
     return static_cast<float>(step) / static_cast<float>(steps);
+}
+
+// Water this far under the ground is hidden by it, with room for the depth buffer's rounding.
+constexpr float kHiddenDepth = 0.05f;
+
+// Whether the ground stands above `level` over the whole box from (x0, z0) to (x1, z1): every
+// sample of the cells the box touches does, and the ground between samples is a blend of them.
+bool groundAbove(const HeightGrid& ground, float level, float x0, float z0, float x1, float z1) {
+    const auto sample = [&](float at, int samples) {
+        return std::clamp(static_cast<int>(std::floor(at / ground.cellSize)), 0, samples - 1);
+    };
+    const auto lastSample = [&](float at, int samples) {
+        return std::clamp(static_cast<int>(std::ceil(at / ground.cellSize)), 0, samples - 1);
+    };
+    for (int row = sample(z0, ground.depth); row <= lastSample(z1, ground.depth); ++row) {
+        for (int column = sample(x0, ground.width); column <= lastSample(x1, ground.width);
+             ++column) {
+            if (ground.height(column, row) <= level) return false;
+        }
+    }
+    return true;
+}
+
+// Leaves out the triangles of a water sheet that the ground hides everywhere: drawing them would
+// cost a software renderer every pixel they cover, only for the depth test to throw it away.
+void leaveOutHiddenWater(platform::Mesh& water, const HeightGrid& ground, float level) {
+    std::vector<uint32_t> shown;
+    shown.reserve(water.indices.size());
+    for (size_t first = 0; first + 2 < water.indices.size(); first += 3) {
+        const Vector3& a = water.vertices[water.indices[first]];
+        const Vector3& b = water.vertices[water.indices[first + 1]];
+        const Vector3& c = water.vertices[water.indices[first + 2]];
+        if (groundAbove(ground, level + kHiddenDepth, std::min({a.x, b.x, c.x}),
+                        std::min({a.z, b.z, c.z}), std::max({a.x, b.x, c.x}),
+                        std::max({a.z, b.z, c.z})))
+            continue;
+        shown.insert(shown.end(),
+                     {water.indices[first], water.indices[first + 1], water.indices[first + 2]});
+    }
+    water.indices = std::move(shown);
 }
 
 }  // namespace
@@ -61,7 +102,31 @@ platform::MeshHandle makeWaterMesh(const WaterShape& shape) {
                 : 1.0f;
         water.colors[index] = platform::Color::lerp(kShallowWaterColor, kDeepWaterColor, deepness);
     }
+    if (shape.ground && shape.ground->valid())
+        leaveOutHiddenWater(water, *shape.ground, shape.level);
     return std::make_shared<platform::Mesh>(std::move(water));
+}
+
+platform::MeshHandle makeWaterFrameMesh(const WaterFrame& frame) {
+    // Four lines of vertices each way: the outer edge, the opening's edges, the outer edge.
+    const float xs[4] = {-frame.border, 0, frame.openingX, frame.openingX + frame.border};
+    const float zs[4] = {-frame.border, 0, frame.openingZ, frame.openingZ + frame.border};
+    MeshBuilder builder(frame.name);
+    for (float z : zs) {
+        for (float x : xs)
+            builder.addVertex({x, frame.level, z}, {0, 1, 0},
+                              {(x - xs[0]) / (xs[3] - xs[0]), (z - zs[0]) / (zs[3] - zs[0])},
+                              kDeepWaterColor);
+    }
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (row == 1 && column == 1) continue;  // the opening
+            const auto at = [](int c, int r) { return static_cast<uint32_t>(r * 4 + c); };
+            builder.addQuad(at(column, row), at(column, row + 1), at(column + 1, row + 1),
+                            at(column + 1, row));
+        }
+    }
+    return builder.finish();
 }
 
 }  // namespace content

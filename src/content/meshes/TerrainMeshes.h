@@ -23,11 +23,24 @@ struct WaterShape {
     int rows = 8;
     float level = 0.0f;  // height of the surface, metres
     // The ground under the water: each vertex is tinted from the shallow to the deep water
-    // colour by the depth over it. Without one the sheet is all deep water (the open sea).
+    // colour by the depth over it, and triangles the ground hides everywhere are left out.
+    // Without one the sheet is all deep water (the open sea).
     const HeightGrid* ground = nullptr;
     std::string name = "Water";
 };
 
 platform::MeshHandle makeWaterMesh(const WaterShape& shape = {});
+
+// Open sea facing up all round a rectangular opening that runs from the node along +x and +z
+// (where the grid's own sheet lies), `border` metres wide on every side, all deep water.
+struct WaterFrame {
+    float openingX = 10.0f;  // metres along x
+    float openingZ = 10.0f;  // metres along z
+    float border = 100.0f;
+    float level = 0.0f;
+    std::string name = "Water";
+};
+
+platform::MeshHandle makeWaterFrameMesh(const WaterFrame& frame);
 
 }  // namespace content
