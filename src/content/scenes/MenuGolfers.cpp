@@ -43,7 +43,8 @@ void buildStage(Engine& engine) {
     auto material = std::make_shared<platform::Material>("Lawn");
     material->setColor(kFairwayColor);
     auto& renderer = lawn.addComponent<platform::MeshRenderer>();
-    renderer.setMesh(makeBoxMesh({.size = {30, 0.1f, 20}, .name = "Lawn"}));
+    // Wide enough to reach both sides of the widest phone screens (about 2.2 : 1).
+    renderer.setMesh(makeBoxMesh({.size = {60, 0.1f, 20}, .name = "Lawn"}));
     renderer.setMaterial(std::move(material));
 }
 
