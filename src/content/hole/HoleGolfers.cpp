@@ -12,8 +12,8 @@ namespace {
 // The cleared window's figures: canvas units per metre (a golfer about 130 units tall), and
 // where the feet stand in the window's own space, in its bottom-left corner left of the
 // buttons and below the score card's rows.
-constexpr float kPoseScale = 70;
-constexpr Vector3 kPoseFeet{-460, -296, 0};
+constexpr float kPoseScale = 64;
+constexpr Vector3 kPoseFeet{-460, -300, 0};
 
 float turnOf(int index) {
     return index == 1 ? kSecondGolferTurn : kFirstGolferTurn;

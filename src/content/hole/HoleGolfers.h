@@ -3,8 +3,9 @@
 // their proud figures in the hole-cleared window, placed and scaled in the window's own space.
 //
 // A figure inside the interface is a 3D mesh under a UI element, whose node sits wherever the
-// interface's nodes do (the world's origin) and is scaled to canvas units: it is put on
-// kInterfaceLayer, which the hole's cameras leave out, so it never shows as a giant in the world.
+// interface's nodes do (the world's origin) and is scaled to canvas units: the interface draws it
+// in the window's own space, and the world's views leave it out. It is also put on
+// kInterfaceLayer, which the hole's cameras leave out.
 #pragma once
 
 #include "platform/animation/AnimationController.h"

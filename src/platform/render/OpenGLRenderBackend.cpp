@@ -258,7 +258,7 @@ void OpenGLRenderBackend::drawFrame(const RenderFrame& frame) {
     }
     glViewport(0, 0, width, height);
     if (engine) {
-        drawers.interface.draw(*engine, width, height, drawers.textures);
+        drawers.interface.draw(*engine, width, height, drawers.textures, drawers.meshes);
         drawCalls_.interface = drawers.interface.batchCount();
     }
     endPass(&DrawingPassTimes::interface);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/NoneRenderBackend.h"
+#include "platform/ui/VisibleElements.h"
 
 namespace platform {
 
@@ -32,7 +33,9 @@ RenderFrame Renderer::buildFrame() const {
                          return a.camera->depth() < b.camera->depth();
                      });
     for (const auto& renderer : meshRenderers_.live()) {
-        if (!renderer->visible()) continue;
+        // A figure shown in the interface lies in canvas units, not in the world: the interface
+        // draws it.
+        if (!renderer->visible() || isInterfaceFigure(renderer->node())) continue;
         const Node& place = renderer->node();
         frame.items.push_back({renderer.get(),
                                Matrix4::TRS(place.position(), place.rotation(), place.lossyScale()),

@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -38,6 +39,42 @@ bool isRaycastTarget(const SceneObject& object) {
     return graphics.empty() && object.getComponent<Button>() != nullptr;
 }
 
+Matrix4 localTransform(const Node& node) {
+    return Matrix4::TRS(node.localPosition(), node.localRotation(), node.localScale());
+}
+
+bool isFigureNode(const SceneObject& object) {
+    return !object.isDestroyed() && object.activeSelf() && !object.getComponent<UiRect>();
+}
+
+// The object's mesh renderers as figures of `host`; `toHost` is the object's node transform in
+// the host's own space.
+void addFigures(SceneObject& object, const Matrix4& toHost, const VisibleElement& host,
+                std::vector<VisibleElement>& out) {
+    for (const MeshRenderer* renderer : object.getComponents<MeshRenderer>()) {
+        if (!renderer->enabled() || !renderer->mesh()) continue;
+        VisibleElement figure = host;
+        figure.object = &object;
+        figure.figure = renderer;
+        figure.figureToElement = toHost;
+        figure.raycastTarget = false;
+        figure.blocksRaycasts = false;
+        out.push_back(figure);
+    }
+}
+
+// The figures of an object that is no UI element and of the nodes below it that are none
+// either, in hierarchy order.
+void collectFigures(SceneObject& object, const Matrix4& toHost, const VisibleElement& host,
+                    std::vector<VisibleElement>& out) {
+    addFigures(object, toHost, host, out);
+    const auto children = object.node().children();
+    for (Node* child : children) {
+        if (isFigureNode(child->object()))
+            collectFigures(child->object(), toHost * localTransform(*child), host, out);
+    }
+}
+
 void collect(SceneObject& object, const UiRect::ScreenMapping* parentMapping, const Canvas& canvas,
              Inherited inherited, std::vector<VisibleElement>& out) {
     if (object.isDestroyed() || !object.activeSelf()) return;
@@ -60,17 +97,26 @@ void collect(SceneObject& object, const UiRect::ScreenMapping* parentMapping, co
     element.rect = rect;
     element.canvas = &canvas;
     element.screenRect = screenRect;
+    element.mapping = mapping;
     element.clip = inherited.clip;
     element.alpha = inherited.alpha;
     element.blocksRaycasts = inherited.blocksRaycasts;
     element.interactable = inherited.interactable;
     element.raycastTarget = isRaycastTarget(object);
     out.push_back(element);
+    // A mesh on the element itself lies in the element's own space.
+    addFigures(object, Matrix4::identity(), element, out);
 
     // A copy: the child list must not change under the walk, but be safe if it does.
     const auto children = object.node().children();
-    for (Node* child : children)
-        collect(child->object(), &mapping, canvas, inherited, out);
+    for (Node* child : children) {
+        SceneObject& below = child->object();
+        if (below.getComponent<UiRect>()) {
+            collect(below, &mapping, canvas, inherited, out);
+        } else if (isFigureNode(below)) {
+            collectFigures(below, localTransform(*child), element, out);
+        }
+    }
 }
 
 }  // namespace
@@ -106,6 +152,14 @@ std::vector<VisibleElement> collectVisibleElements(const Engine& engine) {
         collect(canvas->object(), nullptr, *canvas, inherited, elements);
     }
     return elements;
+}
+
+bool isInterfaceFigure(const Node& node) {
+    for (const Node* at = &node; at; at = at->parent()) {
+        if (const UiRect* rect = at->object().getComponent<UiRect>())
+            return rect->canvas() != nullptr;
+    }
+    return false;
 }
 
 }  // namespace platform

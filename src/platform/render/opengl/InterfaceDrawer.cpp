@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -63,10 +64,41 @@ unsigned InterfaceDrawer::fontTexture() {
 void InterfaceDrawer::useBatch(unsigned texture, const std::optional<Rectangle>& clip) {
     if (!batches_.empty()) {
         Batch& last = batches_.back();
-        if (last.texture == texture && sameClip(last.clip, clip)) return;
+        if (last.figure < 0 && last.texture == texture && sameClip(last.clip, clip)) return;
         last.count = vertices_.size() - last.first;
     }
     batches_.push_back({texture, clip, vertices_.size(), 0});
+}
+
+void InterfaceDrawer::collectFigure(const VisibleElement& element) {
+    // Parts listed one after another under the same element are one figure, in one batch.
+    const bool joinLast = !batches_.empty() && batches_.back().figure >= 0;
+    const int figure = figures_.add(element, joinLast);
+    if (joinLast && batches_.back().figure == figure) return;
+    if (!batches_.empty()) batches_.back().count = vertices_.size() - batches_.back().first;
+    batches_.push_back({0, element.clip, vertices_.size(), 0, figure, element.alpha});
+    // The quad's corners, placed once the figure is drawn.
+    vertices_.resize(vertices_.size() + 6);
+}
+
+void InterfaceDrawer::placeFigures(int width, int height, TextureCache& textures,
+                                   MeshCache& meshes) {
+    figures_.draw(width, height, meshes, textures);
+    std::vector<InterfaceVertex> quad;
+    for (Batch& batch : batches_) {
+        if (batch.figure < 0) continue;
+        const InterfaceFigures::Image& image = figures_.image(batch.figure);
+        if (!image.texture) {
+            batch.count = 0;
+            continue;
+        }
+        // Premultiplied: the canvas groups' alpha scales every channel.
+        const float alpha = batch.figureAlpha;
+        quad.clear();
+        appendQuad(image.area, image.uv, {alpha, alpha, alpha, alpha}, quad);
+        std::copy(quad.begin(), quad.end(), vertices_.begin() + static_cast<long>(batch.first));
+        batch.texture = image.texture;
+    }
 }
 
 void InterfaceDrawer::appendText(const Text& text, const VisibleElement& element, Color color) {
@@ -101,12 +133,20 @@ void InterfaceDrawer::collect(const VisibleElement& element, TextureCache& textu
     }
 }
 
-void InterfaceDrawer::draw(const Engine& engine, int width, int height, TextureCache& textures) {
+void InterfaceDrawer::draw(const Engine& engine, int width, int height, TextureCache& textures,
+                           MeshCache& meshes) {
     vertices_.clear();
     batches_.clear();
-    for (const VisibleElement& element : collectVisibleElements(engine))
-        collect(element, textures);
+    figures_.clear();
+    for (const VisibleElement& element : collectVisibleElements(engine)) {
+        if (element.figure) {
+            collectFigure(element);
+        } else {
+            collect(element, textures);
+        }
+    }
     if (!batches_.empty()) batches_.back().count = vertices_.size() - batches_.back().first;
+    placeFigures(width, height, textures, meshes);
     std::erase_if(batches_, [](const Batch& batch) { return batch.count == 0; });
     if (batches_.empty()) return;
 
@@ -131,6 +171,7 @@ void InterfaceDrawer::draw(const Engine& engine, int width, int height, TextureC
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    bool previousFigure = false;
     for (const Batch& batch : batches_) {
         if (batch.clip) {
             const Rectangle& clip = *batch.clip;
@@ -142,6 +183,13 @@ void InterfaceDrawer::draw(const Engine& engine, int width, int height, TextureC
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
+        if (batch.figure >= 0) {
+            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        } else if (previousFigure) {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
+        }
+        previousFigure = batch.figure >= 0;
         glBindTexture(GL_TEXTURE_2D, batch.texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first),
                      static_cast<GLsizei>(batch.count));

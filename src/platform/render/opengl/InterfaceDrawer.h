@@ -2,13 +2,16 @@
 // VisibleElements), its images with their sprites and fills and its texts, tinted by the
 // graphic's colour times the alpha of the canvas groups above it, cut to its masks by the
 // scissor. A mask whose showMaskGraphic is off cuts without drawing its own graphic. Triangles
-// are batched: consecutive elements with the same texture and clip share one draw call.
+// are batched: consecutive elements with the same texture and clip share one draw call. A 3D
+// figure hung under an element (see InterfaceFigures) is drawn into an image of its own first
+// and laid over the interface as one quad in its place in the order, a batch of its own.
 #pragma once
 
 #include <optional>
 #include <vector>
 
 #include "platform/render/opengl/FontAtlas.h"
+#include "platform/render/opengl/InterfaceFigures.h"
 #include "platform/render/opengl/InterfaceGeometry.h"
 #include "platform/render/opengl/TextureCache.h"
 #include "platform/render/opengl/TintedTextureShader.h"
@@ -17,6 +20,7 @@
 namespace platform {
 
 class Engine;
+class MeshCache;
 class Text;
 
 class InterfaceDrawer {
@@ -26,27 +30,37 @@ class InterfaceDrawer {
     InterfaceDrawer(const InterfaceDrawer&) = delete;
     InterfaceDrawer& operator=(const InterfaceDrawer&) = delete;
 
-    bool valid() const { return shader_.valid() && font_.valid(); }
-    const std::string& error() const { return shader_.error(); }
+    bool valid() const { return shader_.valid() && figures_.valid() && font_.valid(); }
+    const std::string& error() const {
+        return shader_.valid() ? figures_.error() : shader_.error();
+    }
 
-    // Draws onto the bound framebuffer of the given size in pixels.
-    void draw(const Engine& engine, int width, int height, TextureCache& textures);
-    // Draw calls of the last draw.
-    int batchCount() const { return static_cast<int>(batches_.size()); }
+    // Draws onto the bound framebuffer of the given size in pixels; figures take their meshes'
+    // buffers from `meshes`.
+    void draw(const Engine& engine, int width, int height, TextureCache& textures,
+              MeshCache& meshes);
+    // Draw calls of the last draw, the figures' own included.
+    int batchCount() const { return static_cast<int>(batches_.size()) + figures_.drawCalls(); }
 
   private:
     struct Batch {
         unsigned texture;
         std::optional<Rectangle> clip;
         size_t first, count;
+        int figure = -1;  // a figure's image (premultiplied), texture and quad set once drawn
+        float figureAlpha = 1;
     };
     void collect(const VisibleElement& element, TextureCache& textures);
+    void collectFigure(const VisibleElement& element);
+    // Draws the figures' images and puts them into their batches' quads.
+    void placeFigures(int width, int height, TextureCache& textures, MeshCache& meshes);
     void appendText(const Text& text, const VisibleElement& element, Color color);
     // Starts a batch unless the last one has the same texture and clip.
     void useBatch(unsigned texture, const std::optional<Rectangle>& clip);
     unsigned fontTexture();
 
     TintedTextureShader shader_;
+    InterfaceFigures figures_;
     unsigned vertexArray_ = 0, vertexBuffer_ = 0;
     FontAtlas font_;
     unsigned fontTexture_ = 0;

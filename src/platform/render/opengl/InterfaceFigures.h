@@ -1,0 +1,78 @@
+// The interface's 3D figures (see VisibleElements): the mesh renderers that hang under one UI
+// element, listed one after another, make one figure. Each figure is drawn into an image of its
+// own, over the pixels it covers on the screen (cut to the screen and to its masks): seen
+// straight on in the interface's pixel space, with a depth buffer cleared for it alone, so that
+// its parts hide each other and nothing else; at twice the resolution in each direction, which
+// the interface's linear filtering averages back down to smooth its edges. The interface then
+// lays the image over what it has drawn so far, in the figure's place in its order, with the
+// alpha of the canvas groups above the figure.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/math/Matrix4.h"
+#include "platform/render/opengl/InterfaceFigureImage.h"
+#include "platform/render/opengl/InterfaceFigureShader.h"
+#include "platform/ui/Rectangle.h"
+#include "platform/ui/VisibleElements.h"
+
+namespace platform {
+
+class MeshCache;
+class MeshRenderer;
+class TextureCache;
+
+class InterfaceFigures {
+  public:
+    // Image pixels along each side of a screen pixel.
+    static constexpr int kSamples = 2;
+
+    // A drawn figure's image: its colour texture (premultiplied by alpha), the screen pixels it
+    // covers and the part of the texture that holds them. No texture when nothing of the figure
+    // is on the screen.
+    struct Image {
+        unsigned texture = 0;
+        Rectangle area;
+        Rectangle uv;
+    };
+
+    bool valid() const { return shader_.valid(); }
+    const std::string& error() const { return shader_.error(); }
+
+    // Forgets the last frame's figures.
+    void clear() { figures_.clear(); }
+    // Adds a figure entry of the visible elements; it joins the last figure when it hangs under
+    // the same element and `joinLast` is set. Returns the index of its figure.
+    int add(const VisibleElement& part, bool joinLast);
+    // Draws every figure into its image; the framebuffer bound before is bound again after.
+    // width and height are the screen's pixels.
+    void draw(int width, int height, MeshCache& meshes, TextureCache& textures);
+    const Image& image(int figure) const { return figures_[static_cast<size_t>(figure)].image; }
+    // Draw calls of the last draw.
+    int drawCalls() const { return drawCalls_; }
+
+  private:
+    struct Part {
+        const MeshRenderer* renderer;
+        Matrix4 toPixels;  // the mesh's space to screen pixels, depth in pixels away from the eye
+    };
+    struct Figure {
+        const UiRect* host = nullptr;
+        std::optional<Rectangle> clip;
+        std::vector<Part> parts;
+        Image image;
+    };
+    void drawFigure(Figure& figure, InterfaceFigureImage& target, int width, int height,
+                    MeshCache& meshes, TextureCache& textures);
+
+    InterfaceFigureShader shader_;
+    std::vector<Figure> figures_;
+    // One image a figure.
+    std::vector<std::unique_ptr<InterfaceFigureImage>> targets_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace platform
