@@ -3,13 +3,28 @@
 // several). Renderers on inactive objects and disabled ones are not drawn.
 #pragma once
 
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/math/Matrix4.h"
+#include "platform/core/math/Vector3.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 
 namespace platform {
+
+// Levels of detail: a renderer that stands for one level of a thing drawn at several is drawn
+// only while the camera drawing the view is at least `nearest` and less than `farthest` metres
+// from the thing's area (a box in the node's own axes). The renderers of one thing share the area
+// and split the distances between them, so that every view draws exactly one of them.
+struct DetailRange {
+    float nearest = 0;
+    float farthest = std::numeric_limits<float>::infinity();
+    Vector3 centre;
+    Vector3 halfSize;
+};
 
 class MeshRenderer : public Component {
   public:
@@ -34,6 +49,12 @@ class MeshRenderer : public Component {
     // Enabled, on an active object and with a mesh.
     bool visible() const;
 
+    const std::optional<DetailRange>& detailRange() const { return detailRange_; }
+    void setDetailRange(std::optional<DetailRange> range) { detailRange_ = range; }
+    // Whether a camera at `eye` draws the renderer placed by `localToWorld`: always, unless its
+    // detail range leaves it out.
+    bool drawnFrom(const Matrix4& localToWorld, Vector3 eye) const;
+
   protected:
     void attached() override;
     void destroyed() override;
@@ -44,6 +65,7 @@ class MeshRenderer : public Component {
     std::vector<MaterialHandle> materials_;
     bool castShadows_ = true;
     bool receiveShadows_ = true;
+    std::optional<DetailRange> detailRange_;
 };
 
 }  // namespace platform

@@ -181,7 +181,8 @@ void OpenGLRenderBackend::drawFrame(const RenderFrame& frame) {
                              sun->light->intensity() > 0.0f;
         if (main && shadows) {
             drawers.shadows.fit(*main, shine, settings_.shadowDistance);
-            drawers.shadows.draw(frame.items, main->cullingMask(), drawers.meshes);
+            drawers.shadows.draw(frame.items, main->cullingMask(), main->node().position(),
+                                 drawers.meshes);
             drawCalls_.shadows = drawers.shadows.drawCalls();
             lighting.shadows = &drawers.shadows;
             lighting.shadowStrength = strength;

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/math/Matrix4.h"
+#include "platform/core/math/Quaternion.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 
@@ -125,3 +128,42 @@ TEST(Renderer, TheBackendGetsWhatIsVisibleWithCamerasInDepthOrder) {
 
 }  // namespace
 }  // namespace platform
+
+TEST(MeshRenderer, ADetailRangeDrawsItOnlyFromItsDistances) {
+    platform::Engine engine;
+    auto& object = engine.createObject("Tile");
+    auto& renderer = object.addComponent<platform::MeshRenderer>();
+    const platform::Matrix4 identity = platform::Matrix4::identity();
+    EXPECT_TRUE(renderer.drawnFrom(identity, {1e6f, 0, 0})) << "no range: drawn from anywhere";
+
+    // A box 20 m wide, 2 m high and 10 m deep around (10, 1, 5), drawn from 30 m to 60 m.
+    renderer.setDetailRange(platform::DetailRange{
+        .nearest = 30, .farthest = 60, .centre = {10, 1, 5}, .halfSize = {10, 1, 5}});
+    struct Case {
+        const char* what;
+        platform::Matrix4 placement;
+        platform::Vector3 eye;
+        bool drawn;
+    };
+    const platform::Matrix4 turned = platform::Matrix4::TRS(
+        {100, 0, 0}, platform::Quaternion::fromEuler({0, 90, 0}), platform::Vector3::one());
+    const platform::Matrix4 doubled =
+        platform::Matrix4::TRS({}, platform::Quaternion::identity(), platform::Vector3{2, 2, 2});
+    const Case cases[] = {
+        {"inside the box", identity, {10, 1, 5}, false},
+        {"nearer than the range", identity, {10, 1, 35}, false},
+        {"at the range's start", identity, {10, 1, 40}, true},
+        {"past the box's corner", identity, {20 + 30, 2 + 20, 10}, true},
+        {"at the range's end", identity, {-60, 1, 5}, false},
+        // Turned a quarter about y at x = 100, the box covers x 100..110 (20..0 or 0..20 in z):
+        // unturned it would reach x 120.
+        {"the turned box from beyond its narrow side", turned, {145, 1, 0}, true},
+        {"the turned box from too near", turned, {135, 1, 0}, false},
+        {"the turned box from its other side", turned, {65, 1, 0}, true},
+        // Doubled, the box covers x 0..40, z 0..20.
+        {"the doubled box from beyond its range", doubled, {20, 2, 85}, false},
+        {"the doubled box from within it", doubled, {20, 2, 70}, true},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(renderer.drawnFrom(test.placement, test.eye), test.drawn) << test.what;
+}

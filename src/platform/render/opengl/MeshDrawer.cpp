@@ -63,6 +63,7 @@ void MeshDrawer::begin(const RenderView& view, const std::vector<RenderItem>& it
     for (const RenderItem& item : items) {
         const Material* material = item.renderer->material().get();
         if (!layerInMask(mask, item.layer) || !material) continue;
+        if (!item.renderer->drawnFrom(item.localToWorld, eye)) continue;
         const Vector3 place = item.localToWorld.multiplyPoint(Vector3::zero());
         const Entry entry{&item, featuresOf(*material), (place - eye).sqrLength()};
         (SurfaceStyle::of(*material).transparent ? blended_ : opaque_).push_back(entry);

@@ -95,7 +95,7 @@ void ShadowMap::fit(const Camera& camera, Vector3 direction, float distance) {
     lightViewProjection_ = projection * view;
 }
 
-void ShadowMap::draw(const std::vector<RenderItem>& items, unsigned cullingMask,
+void ShadowMap::draw(const std::vector<RenderItem>& items, unsigned cullingMask, Vector3 eye,
                      MeshCache& meshes) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, size_, size_);
@@ -113,6 +113,7 @@ void ShadowMap::draw(const std::vector<RenderItem>& items, unsigned cullingMask,
     drawCalls_ = 0;
     for (const RenderItem& item : items) {
         if (!item.renderer->castShadows() || !layerInMask(cullingMask, item.layer)) continue;
+        if (!item.renderer->drawnFrom(item.localToWorld, eye)) continue;
         const MeshCache::Buffers* buffers = meshes.buffers(item.renderer->mesh());
         if (!buffers) continue;
         const Matrix4 transform = lightViewProjection_ * item.localToWorld;

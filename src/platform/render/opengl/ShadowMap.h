@@ -31,7 +31,9 @@ class ShadowMap {
     void fit(const Camera& camera, Vector3 direction, float distance);
     // Draws the shadow casters among the items that the camera's culling mask keeps (the parts of
     // them inside the light's view).
-    void draw(const std::vector<RenderItem>& items, unsigned cullingMask, MeshCache& meshes);
+    // Casters at the level of detail a camera at `eye` draws.
+    void draw(const std::vector<RenderItem>& items, unsigned cullingMask, Vector3 eye,
+              MeshCache& meshes);
 
     // World space to shadow-texture space: x and y in [0, 1] across the map, z the depth.
     Matrix4 textureMatrix() const;
