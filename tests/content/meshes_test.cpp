@@ -361,3 +361,50 @@ TEST(MeshesTest, WaterFrameSurroundsItsOpening) {
     EXPECT_NEAR(bounds.low.y, -1, 1e-4f);
     EXPECT_NEAR(bounds.high.y, -1, 1e-4f);
 }
+
+TEST(MeshesTest, TerrainTilesCoverTheGridAtEveryStepAndSkirtTheirInnerEdges) {
+    const content::HeightGrid grid = hillyGrid();  // 7 x 5 samples, 6 x 4 cells of 1.5 m
+    const float skirt = 2.0f;
+    for (int step : {1, 2, 4}) {
+        float area = 0;
+        int hanging = 0;
+        for (int firstRow = 0; firstRow < 4; firstRow += 4) {
+            for (int firstColumn = 0; firstColumn < 6; firstColumn += 4) {
+                content::TerrainTile part{
+                    .firstColumn = firstColumn, .firstRow = firstRow, .cells = 4, .step = step};
+                // Without its skirts a tile is a terrain mesh like any other (the skirts face
+                // both ways, so half their triangles face away from their normals).
+                content_checks::expectWellFormed(*content::makeTerrainTileMesh(grid, part));
+                part.skirt = skirt;
+                const auto tile = content::makeTerrainTileMesh(grid, part);
+                for (size_t index = 0; index < tile->vertices.size(); ++index) {
+                    const Vector3& at = tile->vertices[index];
+                    const int column = static_cast<int>(std::lround(at.x / 1.5f));
+                    const int row = static_cast<int>(std::lround(at.z / 1.5f));
+                    const float ground = grid.height(column, row);
+                    if (std::abs(at.y - ground) < 1e-5f) continue;  // a sample of the grid
+                    // Otherwise it hangs under one, on the edge the two tiles share (x = 6 m).
+                    ++hanging;
+                    EXPECT_NEAR(at.y, ground - skirt, 1e-5f);
+                    EXPECT_EQ(column, 4) << "step " << step;
+                }
+                for (size_t triangle = 0; triangle < tile->indices.size() / 3; ++triangle) {
+                    const Vector3 front = frontOf(*tile, triangle);
+                    if (front.y <= 0.1f) continue;  // a skirt's
+                    const Vector3& a = tile->vertices[tile->indices[triangle * 3]];
+                    const Vector3& b = tile->vertices[tile->indices[triangle * 3 + 1]];
+                    const Vector3& c = tile->vertices[tile->indices[triangle * 3 + 2]];
+                    area += std::abs((b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z)) / 2;
+                }
+            }
+        }
+        EXPECT_NEAR(area, grid.sizeX() * grid.sizeZ(), 1e-3f) << "step " << step;
+        // Both tiles hang a skirt from their shared edge's samples, at the step's spacing
+        // (the edge's ends always).
+        EXPECT_EQ(hanging, 2 * (step == 1 ? 5 : step == 2 ? 3 : 2)) << "step " << step;
+    }
+    // The whole grid as one tile is the terrain mesh; a tile beyond the grid is empty.
+    EXPECT_EQ(content::makeTerrainTileMesh(grid, {.cells = 8})->vertices,
+              content::makeTerrainMesh(grid)->vertices);
+    EXPECT_TRUE(content::makeTerrainTileMesh(grid, {.firstColumn = 6})->indices.empty());
+}

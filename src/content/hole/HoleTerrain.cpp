@@ -1,6 +1,8 @@
 #include "content/hole/HoleTerrain.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "content/hole/HoleMeshes.h"
@@ -33,6 +35,86 @@ int cellsAlong(float metres) {
     return std::max(1, static_cast<int>(metres / kWaterCell));
 }
 
+// The ground is drawn in square tiles of this many cells, each at three levels of detail: every
+// sample near the camera, every second and every fourth farther away, where their cells shrink
+// to a few pixels. The distances are metres from the camera to the tile.
+constexpr int kTileCells = 32;
+struct DetailLevel {
+    int step;
+    float nearest, farthest;
+};
+constexpr DetailLevel kDetailLevels[] = {
+    {1, 0, 60}, {2, 60, 160}, {4, 160, std::numeric_limits<float>::infinity()}};
+
+// How far the ground between every step-th sample strays from a blend of those samples: how deep
+// the gap between two tiles drawn at different steps can be.
+float largestStray(const HeightGrid& grid, int step) {
+    float largest = 0;
+    for (int row = 0; row < grid.depth; ++row) {
+        for (int column = 0; column < grid.width; ++column) {
+            const int left = column / step * step, back = row / step * step;
+            const int right = std::min(left + step, grid.width - 1);
+            const int front = std::min(back + step, grid.depth - 1);
+            const float u = right > left ? float(column - left) / float(right - left) : 0.0f;
+            const float v = front > back ? float(row - back) / float(front - back) : 0.0f;
+            const float blend =
+                (grid.height(left, back) * (1 - u) + grid.height(right, back) * u) * (1 - v) +
+                (grid.height(left, front) * (1 - u) + grid.height(right, front) * u) * v;
+            largest = std::max(largest, std::abs(grid.height(column, row) - blend));
+        }
+    }
+    return largest;
+}
+
+// The box a tile's samples fill, in the terrain node's axes.
+platform::DetailRange tileArea(const HeightGrid& grid, int firstColumn, int firstRow) {
+    const int lastColumn = std::min(firstColumn + kTileCells, grid.width - 1);
+    const int lastRow = std::min(firstRow + kTileCells, grid.depth - 1);
+    float low = grid.height(firstColumn, firstRow), high = low;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            low = std::min(low, grid.height(column, row));
+            high = std::max(high, grid.height(column, row));
+        }
+    }
+    const float cell = grid.cellSize;
+    platform::DetailRange area;
+    area.centre = {float(firstColumn + lastColumn) * cell / 2, (low + high) / 2,
+                   float(firstRow + lastRow) * cell / 2};
+    area.halfSize = {float(lastColumn - firstColumn) * cell / 2, (high - low) / 2,
+                     float(lastRow - firstRow) * cell / 2};
+    return area;
+}
+
+// The terrain's mesh as tiles under `ground`, each level a renderer of its own.
+void addTerrainTiles(platform::Engine& engine, platform::SceneObject& ground,
+                     const HeightGrid& grid) {
+    // A little more than the deepest gap, so that no sliver of sky shows along a seam.
+    const float skirt = largestStray(grid, kDetailLevels[2].step) + 0.25f;
+    const auto material = std::make_shared<platform::Material>("Terrain");
+    for (int firstRow = 0; firstRow < grid.depth - 1; firstRow += kTileCells) {
+        for (int firstColumn = 0; firstColumn < grid.width - 1; firstColumn += kTileCells) {
+            const platform::DetailRange area = tileArea(grid, firstColumn, firstRow);
+            for (const DetailLevel& level : kDetailLevels) {
+                auto& tile = engine.createObject("TerrainTile", &ground.node());
+                addRenderer(tile,
+                            makeTerrainTileMesh(grid,
+                                                {.firstColumn = firstColumn,
+                                                 .firstRow = firstRow,
+                                                 .cells = kTileCells,
+                                                 .step = level.step,
+                                                 .skirt = skirt},
+                                                "Terrain"),
+                            material);
+                platform::DetailRange range = area;
+                range.nearest = level.nearest;
+                range.farthest = level.farthest;
+                tile.getComponent<platform::MeshRenderer>()->setDetailRange(range);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 float HoleTerrain::heightAt(float x, float z) const {
@@ -47,8 +129,7 @@ platform::SceneObject& buildTerrain(platform::Engine& engine, const HoleTerrain&
     auto& ground = engine.createObject("Terrain");
     ground.node().setPosition(terrain.origin);
     // White materials: the meshes carry their colours per vertex.
-    addRenderer(ground, makeTerrainMesh(terrain.grid, "Terrain"),
-                std::make_shared<platform::Material>("Terrain"));
+    addTerrainTiles(engine, ground, terrain.grid);
     addTerrainCollider(ground, terrain.grid).setMaterial(terrain.material);
     if (!terrain.waterLevel) return ground;
 

@@ -58,32 +58,94 @@ void leaveOutHiddenWater(platform::Mesh& water, const HeightGrid& ground, float 
     water.indices = std::move(shown);
 }
 
+// The sample's vertex: at the sample's place, its normal from the slopes around it (central
+// differences, one-sided at the edges), its surface's colour, texture coordinates 0 to 1 over the
+// whole grid.
+uint32_t addSample(MeshBuilder& builder, const HeightGrid& grid, int column, int row) {
+    const float cell = grid.cellSize;
+    const int left = std::max(column - 1, 0);
+    const int right = std::min(column + 1, grid.width - 1);
+    const int back = std::max(row - 1, 0);
+    const int front = std::min(row + 1, grid.depth - 1);
+    const float slopeX = (grid.height(right, row) - grid.height(left, row)) /
+                         (static_cast<float>(right - left) * cell);
+    const float slopeZ = (grid.height(column, front) - grid.height(column, back)) /
+                         (static_cast<float>(front - back) * cell);
+    return builder.addVertex({static_cast<float>(column) * cell, grid.height(column, row),
+                              static_cast<float>(row) * cell},
+                             {-slopeX, 1, -slopeZ},
+                             {fraction(column, grid.width - 1), fraction(row, grid.depth - 1)},
+                             surfaceColor(grid.surface(column, row)));
+}
+
+// Every step-th sample from `first` to `last`, and `last` itself.
+std::vector<int> samplesFrom(int first, int last, int step) {
+    std::vector<int> samples;
+    for (int at = first; at < last; at += step)
+        samples.push_back(at);
+    samples.push_back(last);
+    return samples;
+}
+
 }  // namespace
 
 platform::MeshHandle makeTerrainMesh(const HeightGrid& grid, const std::string& name) {
+    return makeTerrainTileMesh(grid, {.cells = std::max(grid.width, grid.depth)}, name);
+}
+
+platform::MeshHandle makeTerrainTileMesh(const HeightGrid& grid, const TerrainTile& tile,
+                                         const std::string& name) {
     MeshBuilder builder(name);
-    if (!grid.valid()) return builder.finish();
-    const float cell = grid.cellSize;
-    for (int row = 0; row < grid.depth; ++row) {
-        for (int column = 0; column < grid.width; ++column) {
-            // Central differences, one-sided at the edges.
-            const int left = std::max(column - 1, 0);
-            const int right = std::min(column + 1, grid.width - 1);
-            const int back = std::max(row - 1, 0);
-            const int front = std::min(row + 1, grid.depth - 1);
-            const float slopeX = (grid.height(right, row) - grid.height(left, row)) /
-                                 (static_cast<float>(right - left) * cell);
-            const float slopeZ = (grid.height(column, front) - grid.height(column, back)) /
-                                 (static_cast<float>(front - back) * cell);
-            builder.addVertex({static_cast<float>(column) * cell, grid.height(column, row),
-                               static_cast<float>(row) * cell},
-                              {-slopeX, 1, -slopeZ},
-                              {fraction(column, grid.width - 1), fraction(row, grid.depth - 1)},
-                              surfaceColor(grid.surface(column, row)));
-        }
+    const int lastColumn = std::min(tile.firstColumn + tile.cells, grid.width - 1);
+    const int lastRow = std::min(tile.firstRow + tile.cells, grid.depth - 1);
+    if (!grid.valid() || tile.cells < 1 || tile.step < 1 || tile.firstColumn < 0 ||
+        tile.firstRow < 0 || tile.firstColumn >= lastColumn || tile.firstRow >= lastRow)
+        return builder.finish();
+    const std::vector<int> columns = samplesFrom(tile.firstColumn, lastColumn, tile.step);
+    const std::vector<int> rows = samplesFrom(tile.firstRow, lastRow, tile.step);
+    for (int row : rows) {
+        for (int column : columns)
+            addSample(builder, grid, column, row);
     }
-    builder.addGrid(0, grid.width - 1, grid.depth - 1);
-    return builder.finish();
+    const int across = static_cast<int>(columns.size());
+    const int along = static_cast<int>(rows.size());
+    builder.addGrid(0, across - 1, along - 1);
+    platform::Mesh mesh = *builder.finish();
+    if (tile.skirt <= 0) return std::make_shared<platform::Mesh>(std::move(mesh));
+
+    // Skirts: a strip hanging down from each edge that another tile meets, seen from both sides,
+    // so that no gap opens where a neighbour drawn at another level of detail meets this one.
+    const auto hang = [&](uint32_t top) {
+        mesh.vertices.push_back(mesh.vertices[top] - Vector3{0, tile.skirt, 0});
+        mesh.normals.push_back(mesh.normals[top]);
+        mesh.uvs.push_back(mesh.uvs[top]);
+        mesh.colors.push_back(mesh.colors[top]);
+        return static_cast<uint32_t>(mesh.vertices.size() - 1);
+    };
+    const auto skirt = [&](const std::vector<uint32_t>& edge) {
+        uint32_t previous = hang(edge.front());
+        for (size_t at = 1; at < edge.size(); ++at) {
+            const uint32_t below = hang(edge[at]);
+            const uint32_t a = edge[at - 1], b = edge[at], c = below, d = previous;
+            mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d, a, c, b, a, d, c});
+            previous = below;
+        }
+    };
+    const auto vertexAt = [&](int column, int row) {
+        return static_cast<uint32_t>(row * across + column);
+    };
+    std::vector<uint32_t> edge;
+    const auto edgeAlong = [&](bool horizontal, int fixed) {
+        edge.clear();
+        for (int at = 0; at < (horizontal ? across : along); ++at)
+            edge.push_back(horizontal ? vertexAt(at, fixed) : vertexAt(fixed, at));
+        skirt(edge);
+    };
+    if (tile.firstRow > 0) edgeAlong(true, 0);
+    if (lastRow < grid.depth - 1) edgeAlong(true, along - 1);
+    if (tile.firstColumn > 0) edgeAlong(false, 0);
+    if (lastColumn < grid.width - 1) edgeAlong(false, across - 1);
+    return std::make_shared<platform::Mesh>(std::move(mesh));
 }
 
 platform::MeshHandle makeWaterMesh(const WaterShape& shape) {

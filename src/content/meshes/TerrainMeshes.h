@@ -14,6 +14,22 @@ namespace content {
 // over the grid, and the collider's split of every cell. An invalid grid gives an empty mesh.
 platform::MeshHandle makeTerrainMesh(const HeightGrid& grid, const std::string& name = "Terrain");
 
+// A square part of the terrain mesh, for drawing far ground with fewer triangles: the samples
+// from (firstColumn, firstRow) over `cells` cells each way (fewer at the grid's far edges), only
+// every `step`-th of them (and the tile's last), vertices as in the whole mesh. With a `skirt`,
+// each edge the tile shares with another hangs a strip that many metres down, seen from both
+// sides: it fills the gaps where tiles drawn at different steps meet. Nothing outside the grid
+// gives an empty mesh.
+struct TerrainTile {
+    int firstColumn = 0;
+    int firstRow = 0;
+    int cells = 32;
+    int step = 1;
+    float skirt = 0.0f;
+};
+platform::MeshHandle makeTerrainTileMesh(const HeightGrid& grid, const TerrainTile& tile,
+                                         const std::string& name = "Terrain");
+
 // A level sheet of water facing up. Like the terrain it starts at its node and runs along +x and
 // +z, so placed on the terrain's node with the grid's size it covers the grid.
 struct WaterShape {
