@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/host/FrameLoop.h"
+#include "platform/host/FramePacer.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 
@@ -188,9 +189,12 @@ bool WindowHost::pumpEvents() {
 
 int WindowHost::run(FrameLoop& loop) {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double shortest = settings_.frameCap > 0 ? 1.0 / settings_.frameCap : 0.0;
+    const auto secondsAt = [&](Uint64 ticks) {
+        return static_cast<double>(ticks) / ticksPerSecond;
+    };
+    FramePacer pacer(settings_.frameCap);
     Uint64 last = SDL_GetPerformanceCounter();
-    double seconds = shortest > 0 ? shortest : 1.0 / 60.0;
+    double seconds = settings_.frameCap > 0 ? 1.0 / settings_.frameCap : 1.0 / 60.0;
     while (true) {
         if (!engine_ || !pumpEvents()) {
             if (engine_) engine_->quit();
@@ -198,14 +202,14 @@ int WindowHost::run(FrameLoop& loop) {
         }
         if (!loop.frame(static_cast<float>(seconds))) break;
         window_->swap();
-        // The cap: sleep off what is left of the shortest frame, then measure the whole frame.
+        // The cap: sleep until the frame's deadline, then measure the whole frame.
         Uint64 now = SDL_GetPerformanceCounter();
-        const double spent = static_cast<double>(now - last) / ticksPerSecond;
-        if (spent < shortest) {
-            SDL_Delay(static_cast<Uint32>((shortest - spent) * 1000.0));
+        if (const double sleep = pacer.sleepAfterFrame(secondsAt(last), secondsAt(now));
+            sleep > 0) {
+            SDL_Delay(static_cast<Uint32>(sleep * 1000.0));
             now = SDL_GetPerformanceCounter();
         }
-        seconds = static_cast<double>(now - last) / ticksPerSecond;
+        seconds = secondsAt(now - last);
         last = now;
     }
     return loop.exitStatus();
