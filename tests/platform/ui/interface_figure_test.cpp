@@ -56,8 +56,11 @@ struct FigureWindow : UiFixture {
         return names;
     }
     // The object's entry in a fresh list, valid until the next call.
+    // The entry of `object` in the list collected now; entries found before stay valid until the
+    // next collect().
+    void collect() { elements = collectVisibleElements(engine); }
     const VisibleElement* entryOf(const SceneObject& object) {
-        elements = collectVisibleElements(engine);
+        if (elements.empty()) collect();
         for (const VisibleElement& element : elements) {
             if (element.object == &object) return &element;
         }
