@@ -56,12 +56,14 @@ platform::SceneObject& buildRainEffect(platform::Engine& engine) {
     drops.shape().length = 4;
     drops.shape().rotation = {90, 0, 0};
 
-    // A low, slow haze that drifts with the wind around the view.
-    auto& mist = makeEmitter(engine, rain, "RainMist", {0.85f, 0.88f, 0.92f, 0.12f});
+    // A low, slow haze that drifts with the wind around the view, in patches of one and a half to
+    // three metres: patches twice that size covered the view many times over for much the same
+    // look, and cost a software renderer about a millisecond more a frame.
+    auto& mist = makeEmitter(engine, rain, "RainMist", {0.85f, 0.88f, 0.92f, 0.16f});
     mist.setMaxParticles(240);
     mist.setStartLifetime(MinMax{3, 5});
     mist.setStartSpeed(MinMax{0.2f, 0.6f});
-    mist.setStartSize(MinMax{3, 6});
+    mist.setStartSize(MinMax{1.5f, 3});
     mist.shape().type = platform::ParticleShapeType::Hemisphere;
     mist.shape().radius = 14;
     mist.externalForces().multiplier = 0.1f;
