@@ -2,16 +2,15 @@
 
 #include <epoxy/gl.h>
 
+#include <string>
+
+#include "platform/render/opengl/MeshVertexInputs.h"
+
 namespace platform {
 
 namespace {
 
-// Attribute locations of the mesh cache's vertex layout.
 const char* const kVertex = R"(
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec2 a_uv;
-layout(location = 3) in vec4 a_color;
 uniform mat4 u_transform;
 uniform mat3 u_normalMatrix;
 out vec3 v_normal;
@@ -50,7 +49,8 @@ void main() {
 
 }  // namespace
 
-InterfaceFigureShader::InterfaceFigureShader() : program_("interface figure", kVertex, kFragment) {
+InterfaceFigureShader::InterfaceFigureShader()
+    : program_("interface figure", std::string(kMeshVertexInputs) + kVertex, kFragment) {
     transform_ = program_.location("u_transform");
     normalMatrix_ = program_.location("u_normalMatrix");
     color_ = program_.location("u_color");
@@ -68,13 +68,8 @@ void InterfaceFigureShader::use() const {
 void InterfaceFigureShader::setSurface(const Matrix4& toClip, const Matrix4& toPixels, Color color,
                                        bool lit, bool opaque) const {
     glUniformMatrix4fv(transform_, 1, GL_FALSE, toClip.data());
-    // The inverse transpose keeps normals perpendicular to surfaces under uneven scales.
-    const Matrix4 inverse = toPixels.inverse();
     float normals[9];
-    for (int column = 0; column < 3; ++column) {
-        for (int row = 0; row < 3; ++row)
-            normals[column * 3 + row] = inverse(column, row);
-    }
+    normalMatrixOf(toPixels, normals);
     glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, normals);
     glUniform4f(color_, color.r, color.g, color.b, color.a);
     glUniform1f(lit_, lit ? 1.0f : 0.0f);

@@ -6,6 +6,7 @@
 
 #include "platform/core/Node.h"
 #include "platform/render/opengl/FrustumCulling.h"
+#include "platform/render/opengl/MeshVertexInputs.h"
 #include "platform/render/opengl/ShadowMap.h"
 #include "platform/render/opengl/SurfaceStyle.h"
 
@@ -24,16 +25,6 @@ int fogNumber(const FogSettings& fog) {
             return 3;
     }
     return 0;
-}
-
-// The inverse transpose of the model matrix's upper 3 x 3, which keeps normals perpendicular to
-// surfaces under scales that differ by axis.
-void normalMatrix(const Matrix4& model, float out[9]) {
-    const Matrix4 inverse = model.inverse();
-    for (int column = 0; column < 3; ++column) {
-        for (int row = 0; row < 3; ++row)
-            out[column * 3 + row] = inverse(column, row);
-    }
 }
 
 }  // namespace
@@ -158,7 +149,7 @@ void MeshDrawer::drawItem(const Entry& entry, MeshCache& meshes, TextureCache& t
     const MeshShader::Locations& at = shader->at();
     glUniformMatrix4fv(at.model, 1, GL_FALSE, item.localToWorld.data());
     float normals[9];
-    normalMatrix(item.localToWorld, normals);
+    normalMatrixOf(item.localToWorld, normals);
     glUniformMatrix3fv(at.normalMatrix, 1, GL_FALSE, normals);
     const Color color = material.color();
     glUniform4f(at.color, color.r, color.g, color.b, color.a);

@@ -2,15 +2,13 @@
 
 #include <string>
 
+#include "platform/render/opengl/MeshVertexInputs.h"
+
 namespace platform {
 
 namespace {
 
 const char* const kVertex = R"(
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec2 a_uv;
-layout(location = 3) in vec4 a_color;
 uniform mat4 u_model;
 uniform mat3 u_normalMatrix;
 uniform mat4 u_viewProjection;
@@ -129,7 +127,8 @@ std::string definesOf(const MeshShaderFeatures& features) {
 }  // namespace
 
 MeshShader::MeshShader(const MeshShaderFeatures& features)
-    : program_("mesh", definesOf(features) + kVertex, definesOf(features) + kFragment) {
+    : program_("mesh", definesOf(features) + kMeshVertexInputs + kVertex,
+               definesOf(features) + kFragment) {
     if (!program_.valid()) return;
     auto at = [this](const char* name) { return program_.location(name); };
     at_ = {at("u_model"),        at("u_normalMatrix"),   at("u_viewProjection"),
