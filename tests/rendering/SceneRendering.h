@@ -99,6 +99,24 @@ class SceneRendering : public menus::testing::MenuTest {
         return false;
     }
 
+    // Opens the first hole of Mode1 with its help already seen and shows its cleared window, as
+    // the cup does; null (and a failure) when the hole's controls or the window never come.
+    platform::SceneObject* showClearedWindow() {
+        skipHoleHelp();
+        enter("Mode1");
+        if (!playUntilShotControls()) {
+            ADD_FAILURE() << "the hole's shot controls never showed";
+            return nullptr;
+        }
+        platform::SceneObject* cleared = objectNamed("LevelClear");
+        if (!cleared) {
+            ADD_FAILURE() << "no LevelClear";
+            return nullptr;
+        }
+        cleared->setActive(true);
+        return cleared;
+    }
+
     // Puts the pointer down on the named control and keeps it down.
     bool press(const std::string& name) {
         auto point = engine.ensureService<platform::EventSystem>().locateControl(name);

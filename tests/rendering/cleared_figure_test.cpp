@@ -51,13 +51,8 @@ struct Changes {
 class ClearedFigure : public SceneRendering, public ::testing::WithParamInterface<int> {
   protected:
     // Opens a hole and shows its cleared window with the chosen golfer's figure, as the cup does.
-    void showClearedWindow(int golfer) {
-        skipHoleHelp();
-        enter("Mode1");
-        ASSERT_TRUE(playUntilShotControls());
-        platform::SceneObject* cleared = objectNamed("LevelClear");
-        ASSERT_TRUE(cleared);
-        cleared->setActive(true);
+    void showClearedFigure(int golfer) {
+        ASSERT_TRUE(showClearedWindow());
         ASSERT_TRUE(pose(0) && pose(1));
         pose(golfer)->setActive(true);
         pose(1 - golfer)->setActive(false);
@@ -114,7 +109,7 @@ class ClearedFigure : public SceneRendering, public ::testing::WithParamInterfac
 
 TEST_P(ClearedFigure, StandsInTheWindowsBottomLeftCornerInItsOwnColours) {
     const int golfer = GetParam();
-    showClearedWindow(golfer);
+    showClearedFigure(golfer);
     // The world's views drawing the figures' layer alone over a plain colour, so that nothing
     // moves behind the window and a figure drawn by them would show.
     for (platform::Camera* camera : engine.ensureService<platform::Renderer>().cameras()) {

@@ -202,12 +202,7 @@ TEST_F(HoleFrame, ThePauseWindowCoversTheHole) {
 }
 
 TEST_F(HoleFrame, TheClearedWindowHidesTheHoleAndItsDisplayBehindIt) {
-    skipHoleHelp();
-    enter("Mode1");
-    ASSERT_TRUE(playUntilShotControls());
-    platform::SceneObject* cleared = objectNamed("LevelClear");
-    ASSERT_TRUE(cleared);
-    cleared->setActive(true);
+    ASSERT_TRUE(showClearedWindow());
     frames(1);
     const FramePixels overHole = drawFrame();
     // The same window with nothing behind it: the display's panels gone and every camera
