@@ -11,7 +11,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/host/FrameLoop.h"
-#include "platform/host/FramePacer.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 
@@ -59,7 +58,7 @@ std::unique_ptr<WindowHost> WindowHost::open(const WindowHostSettings& settings,
 }
 
 WindowHost::WindowHost(const WindowHostSettings& settings, std::unique_ptr<OpenGLWindow> window)
-    : settings_(settings), window_(std::move(window)) {
+    : settings_(settings), pacer_(settings.frameCap), window_(std::move(window)) {
     window_->setVsync(settings_.vsync);
     updateScreenSize();
 }
@@ -187,30 +186,39 @@ bool WindowHost::pumpEvents() {
     return open;
 }
 
-int WindowHost::run(FrameLoop& loop) {
-    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    const auto secondsAt = [&](Uint64 ticks) {
-        return static_cast<double>(ticks) / ticksPerSecond;
-    };
-    FramePacer pacer(settings_.frameCap);
-    Uint64 last = SDL_GetPerformanceCounter();
+namespace {
+
+double secondsOf(Uint64 ticks) {
+    return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+bool WindowHost::tick(FrameLoop& loop) {
+    if (!engine_) return false;
+    const Uint64 start = SDL_GetPerformanceCounter();
     double seconds = settings_.frameCap > 0 ? 1.0 / settings_.frameCap : 1.0 / 60.0;
-    while (true) {
-        if (!engine_ || !pumpEvents()) {
-            if (engine_) engine_->quit();
-            break;
-        }
-        if (!loop.frame(static_cast<float>(seconds))) break;
-        window_->swap();
-        // The cap: sleep until the frame's deadline, then measure the whole frame.
-        Uint64 now = SDL_GetPerformanceCounter();
-        if (const double sleep = pacer.sleepAfterFrame(secondsAt(last), secondsAt(now));
-            sleep > 0) {
+    if (lastFrameStart_ != 0) seconds = secondsOf(start - lastFrameStart_);
+    lastFrameStart_ = start;
+    if (!pumpEvents()) {
+        engine_->quit();
+        return false;
+    }
+    if (!loop.frame(static_cast<float>(seconds))) return false;
+    window_->swap();
+    return true;
+}
+
+double WindowHost::secondsToNextFrame() {
+    if (lastFrameStart_ == 0) return 0;
+    return pacer_.sleepAfterFrame(secondsOf(lastFrameStart_),
+                                  secondsOf(SDL_GetPerformanceCounter()));
+}
+
+int WindowHost::run(FrameLoop& loop) {
+    while (tick(loop)) {
+        if (const double sleep = secondsToNextFrame(); sleep > 0)
             SDL_Delay(static_cast<Uint32>(sleep * 1000.0));
-            now = SDL_GetPerformanceCounter();
-        }
-        seconds = secondsAt(now - last);
-        last = now;
     }
     return loop.exitStatus();
 }

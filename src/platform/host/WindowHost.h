@@ -1,16 +1,18 @@
 // The window host: plays the game in an SDL2 window (1280 x 720 by default, resizable, F11 for
 // fullscreen) with the OpenGL renderer and OpenAL sound, driving the frame loop with real time.
 //
-// Each displayed frame: the window's events become this frame's input (the mouse, or a touch, is
-// the pointer, in screen pixels from the bottom left; keys become the engine's keys, with Escape
-// and the Android back key as Escape); a resize sets the screen's size; then the loop runs one
-// frame of the real time since the last, which draws; then the frame is shown. Vertical sync and
-// a frame cap (60 frames a second by default) keep it from running faster than the display needs.
+// Each displayed frame (one `tick()`, which never waits): the window's events become this frame's
+// input (the mouse, or a touch, is the pointer, in screen pixels from the bottom left; keys become
+// the engine's keys, with Escape and the Android back key as Escape); a resize sets the screen's
+// size; then the loop runs one frame of the real time since the last, which draws; then the frame
+// is shown. Vertical sync and a frame cap (60 frames a second by default) keep it from running
+// faster than the display needs.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "platform/host/FramePacer.h"
 #include "platform/host/OpenGLWindow.h"
 #include "platform/render/OpenGLRenderBackend.h"
 
@@ -42,7 +44,13 @@ class WindowHost {
     // line, when there is no sound device). False, with the reason, when the renderer cannot
     // start on this window's context.
     bool attach(Engine& engine, std::string* error);
-    // Runs frames until the loop ends or the window is closed; returns the loop's exit status.
+    // One displayed frame: the window's events, one frame of the loop for the real time since
+    // the last tick's start (a frame period for the first), the swap. Never waits. False once the
+    // run is over (the loop ended or the window closed), in which case no frame ran.
+    bool tick(FrameLoop& loop);
+    // How long to wait after a tick before the next one to keep to the frame cap (0: at once).
+    double secondsToNextFrame();
+    // Ticks until the run is over, sleeping off the cap between frames; the loop's exit status.
     int run(FrameLoop& loop);
     // Writes the last drawn frame as a PNG: empty on success, otherwise the reason.
     std::string saveScreenshot(const std::string& path) const;
@@ -54,6 +62,9 @@ class WindowHost {
     void updateScreenSize();
 
     WindowHostSettings settings_;
+    FramePacer pacer_;
+    // Performance-counter ticks at the start of the last frame (0 before the first).
+    unsigned long long lastFrameStart_ = 0;
     std::unique_ptr<OpenGLWindow> window_;
     Engine* engine_ = nullptr;
     OpenGLRenderBackend* renderer_ = nullptr;

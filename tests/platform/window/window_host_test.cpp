@@ -154,6 +154,19 @@ TEST_F(WindowHostTest, KeysBecomeTheEnginesKeysAndClosingTheWindowEndsTheRun) {
     EXPECT_TRUE(engine->quitRequested());
 }
 
+TEST_F(WindowHostTest, EachTickRunsOneFrameWithoutWaitingUntilTheLoopEnds) {
+    FrameLoop loop(*engine, std::nullopt, 3);
+    for (long long frame = 1; frame <= 3; ++frame) {
+        ASSERT_TRUE(host->tick(loop));
+        EXPECT_EQ(loop.framesRun(), frame);
+        EXPECT_EQ(host->secondsToNextFrame(), 0.0) << "no cap: the next frame is due at once";
+    }
+    EXPECT_FALSE(host->tick(loop));
+    EXPECT_FALSE(host->tick(loop)) << "an ended run stays ended";
+    EXPECT_EQ(loop.framesRun(), 3);
+    EXPECT_FALSE(engine->quitRequested()) << "the frame limit is not the window closing";
+}
+
 TEST_F(WindowHostTest, FramesAreDrawnAndAResizeSetsTheScreenSize) {
     run(2);
     std::string problem = host->saveScreenshot(::testing::TempDir() + "window_frame.png");
