@@ -6,7 +6,7 @@
 // the drawing to finish; besides frames per second it reports the processor time a frame takes
 // over all threads (cpu_ms), which holds still on a busy machine.
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
+#include "platform/render/opengl/OpenGLApi.h"
 
 #include <cmath>
 #include <cstdlib>

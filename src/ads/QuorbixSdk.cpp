@@ -1,10 +1,9 @@
 #include "ads/QuorbixSdk.h"
 
-#include <charconv>
-
 #include "gameplay/EditorReference.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 
 namespace {
 
@@ -17,9 +16,7 @@ platform::AdsService* ads() {
 // A reward amount in its shortest ordinary decimal form: 10 gives "10", 2.5 gives "2.5", and
 // large amounts are written out in full rather than with an exponent.
 std::string amountText(double amount) {
-    char buffer[400];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, amount, std::chars_format::fixed);
-    return std::string(buffer, result.ptr);
+    return platform::plainNumberText(amount);
 }
 
 }  // namespace

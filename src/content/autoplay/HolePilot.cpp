@@ -1,7 +1,6 @@
 #include "content/autoplay/HolePilot.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "gameplay/Rotateclub.h"
 #include "gameplay/SelectShots.h"
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/TextFormat.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -51,7 +51,7 @@ int numberIn(const platform::Ref<platform::Text>& text) {
     if (!label) return 0;
     int value = 0;
     const std::string& shown = label->text();
-    std::from_chars(shown.data(), shown.data() + shown.size(), value);
+    platform::parseNumber(shown, value);
     return value;
 }
 

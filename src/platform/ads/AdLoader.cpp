@@ -20,7 +20,8 @@ AdLoadResult answer(AdFill fill, bool inventoryEmpty, const std::string& refusal
 void AdLoader::load(const std::string& inventory, std::string refusal,
                     std::function<void(const AdLoadResult&)> deliver) {
     const bool inventoryEmpty =
-        std::ranges::find(settings_.emptyInventory, inventory) != settings_.emptyInventory.end();
+        std::find(settings_.emptyInventory.begin(), settings_.emptyInventory.end(), inventory) !=
+        settings_.emptyInventory.end();
     worker_.post(settings_.loadSeconds,
                  [queue = &queue_, fill = settings_.fill, inventoryEmpty,
                   refusal = std::move(refusal), deliver = std::move(deliver)]() mutable {

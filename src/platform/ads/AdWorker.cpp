@@ -2,7 +2,12 @@
 
 namespace platform {
 
-AdWorker::AdWorker() : thread_([this] { runLoop(); }) {}
+AdWorker::AdWorker(Mode mode) : mode_(mode), workThread_(std::this_thread::get_id()) {
+    if (mode_ == Mode::OwnThread) {
+        thread_ = std::thread([this] { runLoop(); });
+        workThread_ = thread_.get_id();
+    }
+}
 
 AdWorker::~AdWorker() {
     {
@@ -10,7 +15,7 @@ AdWorker::~AdWorker() {
         stopping_ = true;
     }
     wake_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void AdWorker::post(double delaySeconds, std::function<void()> work) {
@@ -25,6 +30,10 @@ void AdWorker::post(double delaySeconds, std::function<void()> work) {
 void AdWorker::advance(double seconds) {
     std::unique_lock lock(mutex_);
     if (seconds > 0) now_ += seconds;
+    if (mode_ == Mode::Inline) {
+        runDueInline(lock);
+        return;
+    }
     wake_.notify_all();
     idle_.wait(lock, [this] { return !running_ && nextDue() < 0; });
 }
@@ -46,6 +55,18 @@ int AdWorker::nextDue() const {
         }
     }
     return best;
+}
+
+void AdWorker::runDueInline(std::unique_lock<std::mutex>& lock) {
+    // Work may post more work, due at once or later: the loop picks it up as the thread would.
+    for (int index = nextDue(); index >= 0 && !stopping_; index = nextDue()) {
+        std::function<void()> run = std::move(pending_[static_cast<size_t>(index)].run);
+        pending_.erase(pending_.begin() + index);
+        lock.unlock();
+        run();
+        run = nullptr;
+        lock.lock();
+    }
 }
 
 void AdWorker::runLoop() {

@@ -5,6 +5,9 @@
 // every piece of work due by the new time has run on the worker. So the work really happens on
 // another thread, yet a run with a fixed frame length sees each load finish in the same frame
 // every time (runs and tests are repeatable).
+//
+// Where the build has no threads (a browser page without shared memory), the step runs the due
+// work itself, in the same order: the events come in the same frames as with a thread.
 #pragma once
 
 #include <condition_variable>
@@ -18,7 +21,19 @@ namespace platform {
 
 class AdWorker {
   public:
-    AdWorker();
+    enum class Mode {
+        OwnThread,  // due work runs on the worker's thread
+        Inline,     // due work runs in advance(), on the caller's thread
+    };
+    // Where the build has threads, a thread of its own.
+    static constexpr Mode kDefaultMode =
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+        Mode::Inline;
+#else
+        Mode::OwnThread;
+#endif
+
+    explicit AdWorker(Mode mode = kDefaultMode);
     // Stops the thread; work that is not yet due is dropped.
     ~AdWorker();
     AdWorker(const AdWorker&) = delete;
@@ -31,7 +46,10 @@ class AdWorker {
     void advance(double seconds);
     // Seconds since the worker began.
     double now() const;
-    std::thread::id threadId() const { return thread_.get_id(); }
+    // The thread that runs the work: the worker's own, or (inline) the one that made it.
+    std::thread::id threadId() const {
+        return workThread_;
+    }
 
   private:
     struct Work {
@@ -41,6 +59,8 @@ class AdWorker {
     };
 
     void runLoop();
+    // Runs the work due by now on this thread, earliest first; the lock is held.
+    void runDueInline(std::unique_lock<std::mutex>& lock);
     // Index of the earliest work due by now, or -1; the lock is held.
     int nextDue() const;
 
@@ -52,7 +72,9 @@ class AdWorker {
     std::vector<Work> pending_;
     bool running_ = false;
     bool stopping_ = false;
-    // Last, so that it starts once every other member is ready.
+    Mode mode_;
+    std::thread::id workThread_;
+    // Last, so that it starts once every other member is ready; not started inline.
     std::thread thread_;
 };
 

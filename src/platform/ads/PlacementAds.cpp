@@ -29,7 +29,9 @@ void PlacementAds::initialize(const std::string& gameId, bool testMode) {
 }
 
 PlacementAds::Placement* PlacementAds::find(const std::string& placementId) {
-    auto found = std::ranges::find(placements_, placementId, &Placement::name);
+    auto found =
+        std::find_if(placements_.begin(), placements_.end(),
+                     [&](const Placement& placement) { return placement.name == placementId; });
     return found == placements_.end() ? nullptr : &*found;
 }
 
@@ -38,7 +40,9 @@ bool PlacementAds::isReady() const {
 }
 
 bool PlacementAds::isReady(const std::string& placementId) const {
-    auto found = std::ranges::find(placements_, placementId, &Placement::name);
+    auto found =
+        std::find_if(placements_.begin(), placements_.end(),
+                     [&](const Placement& placement) { return placement.name == placementId; });
     return found != placements_.end() && found->ready;
 }
 

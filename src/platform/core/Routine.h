@@ -14,8 +14,8 @@
 // object becomes inactive. Nothing else cancels it.
 #pragma once
 
-#include <coroutine>
 #include <exception>
+#include "platform/core/Coroutine.h"
 
 namespace platform {
 
@@ -28,15 +28,15 @@ class Routine {
         float waitSeconds = 0;
 
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(CoroutineHandle<promise_type>::from_promise(*this));
         }
         // Suspended until begun with startRoutine, which runs it to its first wait.
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        SuspendAlways initial_suspend() noexcept { return {}; }
+        SuspendAlways final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = CoroutineHandle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle handle) : handle_(handle) {}

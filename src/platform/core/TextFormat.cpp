@@ -1,9 +1,9 @@
 #include "platform/core/TextFormat.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
+#include "platform/core/NumberText.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/math/Quaternion.h"
 
@@ -25,9 +25,7 @@ std::string shortest(Number value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0) return "0";  // also negative zero, as the vectors' components read
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return numberText(value);
 }
 
 }  // namespace

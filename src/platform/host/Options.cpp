@@ -1,19 +1,10 @@
 #include "platform/host/Options.h"
 
-#include <charconv>
 #include <cstdlib>
 
+#include "platform/core/NumberText.h"
+
 namespace platform {
-
-namespace {
-
-template <typename Number>
-bool parseNumber(const std::string& text, Number& out) {
-    auto result = std::from_chars(text.data(), text.data() + text.size(), out);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
-}
-
-}  // namespace
 
 std::string usageText() {
     return R"(usage: fairway [--headless] [options]

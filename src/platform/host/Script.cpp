@@ -1,8 +1,9 @@
 #include "platform/host/Script.h"
 
-#include <charconv>
 #include <fstream>
 #include <sstream>
+
+#include "platform/core/NumberText.h"
 
 namespace platform {
 
@@ -42,8 +43,7 @@ std::vector<std::string> splitWords(const std::string& text) {
 
 template <typename Number>
 bool toNumber(const std::string& text, Number& out) {
-    auto result = std::from_chars(text.data(), text.data() + text.size(), out);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+    return parseNumber(text, out);
 }
 
 std::string unquote(const std::string& text) {

@@ -1,10 +1,9 @@
 #include "platform/host/ScriptRunner.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/NumberText.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PrefsStore.h"
-
-#include <charconv>
 
 namespace platform {
 
@@ -123,10 +122,7 @@ ScriptRunner::Status ScriptRunner::beforeFrame() {
                 break;
             case Kind::Prefs: {
                 int number = 0;
-                auto result = std::from_chars(command.value.data(),
-                                              command.value.data() + command.value.size(), number);
-                if (result.ec == std::errc() &&
-                    result.ptr == command.value.data() + command.value.size()) {
+                if (parseNumber(command.value, number)) {
                     engine_.prefs().setInt(command.name, number);
                 } else {
                     engine_.prefs().setString(command.name, command.value);

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 
 namespace platform {
 
@@ -30,9 +30,7 @@ std::string errnoText(int error) {
 
 // Shortest text that reads back as the same float: 0.9f gives "0.9", 150.0f gives "150".
 std::string floatText(float value) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return numberText(value);
 }
 
 // The double whose shortest text is the float's, so that the file says 0.9 rather than the float's
@@ -40,7 +38,7 @@ std::string floatText(float value) {
 double floatAsDouble(float value) {
     std::string text = floatText(value);
     double result = value;
-    std::from_chars(text.data(), text.data() + text.size(), result);
+    parseNumber(text, result);
     return result;
 }
 

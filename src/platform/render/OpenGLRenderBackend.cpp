@@ -1,6 +1,6 @@
 #include "platform/render/OpenGLRenderBackend.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/opengl/OpenGLApi.h"
 
 #include <algorithm>
 #include <chrono>
@@ -64,12 +64,14 @@ std::string glString(GLenum name) {
 
 OpenGLRendererInfo inspectContext(const OpenGLRenderSettings& settings) {
     OpenGLRendererInfo info;
-    info.renderer = glString(GL_RENDERER);
+    info.renderer = gl::rendererName();
     info.version = glString(GL_VERSION);
+    // Mesa's and Chromium's processor-side rasterisers.
     info.software = info.renderer.find("llvmpipe") != std::string::npos ||
-                    info.renderer.find("softpipe") != std::string::npos;
-    const bool anisotropic = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
-                             epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
+                    info.renderer.find("softpipe") != std::string::npos ||
+                    info.renderer.find("SwiftShader") != std::string::npos;
+    const bool anisotropic = gl::hasExtension("GL_EXT_texture_filter_anisotropic") ||
+                             gl::hasExtension("GL_ARB_texture_filter_anisotropic");
     if (anisotropic && !info.software) {
         float limit = 1.0f;
         glGetFloatv(kMaxTextureMaxAnisotropy, &limit);

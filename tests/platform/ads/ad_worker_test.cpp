@@ -1,5 +1,6 @@
 // The networks' worker thread and its stepped clock: work waits for its due time on the network's
 // clock, runs in due order on a thread of its own, and a step returns only once due work is done.
+// Without threads the step runs the same work in the same order itself.
 #include <gtest/gtest.h>
 
 #include <mutex>
@@ -8,12 +9,20 @@
 #include <vector>
 
 #include "platform/ads/AdWorker.h"
+#include "platform/core/CaseName.h"
 
 namespace platform {
 namespace {
 
-TEST(AdWorkerTest, RunsWorkInDueOrderOnceTheSteppedClockReachesIt) {
-    AdWorker worker;
+struct ModeCase {
+    std::string name;
+    AdWorker::Mode mode;
+};
+
+class AdWorkerTest : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(AdWorkerTest, RunsWorkInDueOrderOnceTheSteppedClockReachesIt) {
+    AdWorker worker(GetParam().mode);
     std::mutex mutex;
     std::vector<std::string> ran;
     std::vector<std::thread::id> threads;
@@ -28,6 +37,8 @@ TEST(AdWorkerTest, RunsWorkInDueOrderOnceTheSteppedClockReachesIt) {
     worker.post(0.5, note("early"));
     worker.post(1.0, note("late, posted after"));
     worker.post(0.0, note("at once"));
+    // Work that posts more: the new work waits for its own due time.
+    worker.post(0.5, [&] { worker.post(0.0, note("posted by early work")); });
 
     auto ranSoFar = [&] {
         std::lock_guard lock(mutex);
@@ -38,23 +49,27 @@ TEST(AdWorkerTest, RunsWorkInDueOrderOnceTheSteppedClockReachesIt) {
     worker.advance(0.49);
     EXPECT_EQ(ranSoFar().size(), 1u) << "nothing is due before 0.5 s";
     worker.advance(0.01);
-    EXPECT_EQ(ranSoFar().size(), 2u);
+    EXPECT_EQ(ranSoFar(), (std::vector<std::string>{"at once", "early", "posted by early work"}));
     worker.advance(0.49);
-    EXPECT_EQ(ranSoFar().size(), 2u);
+    EXPECT_EQ(ranSoFar().size(), 3u);
     worker.advance(0.01);
-    EXPECT_EQ(ranSoFar(),
-              (std::vector<std::string>{"at once", "early", "late", "late, posted after"}));
+    EXPECT_EQ(ranSoFar(), (std::vector<std::string>{"at once", "early", "posted by early work",
+                                                    "late", "late, posted after"}));
     EXPECT_DOUBLE_EQ(worker.now(), 1.0);
     for (std::thread::id id : threads) {
         EXPECT_EQ(id, worker.threadId());
-        EXPECT_NE(id, std::this_thread::get_id());
+        if (GetParam().mode == AdWorker::Mode::OwnThread) {
+            EXPECT_NE(id, std::this_thread::get_id());
+        } else {
+            EXPECT_EQ(id, std::this_thread::get_id());
+        }
     }
 }
 
-TEST(AdWorkerTest, DelaysCountFromThePostingTimeAndStoppingDropsPendingWork) {
+TEST_P(AdWorkerTest, DelaysCountFromThePostingTimeAndStoppingDropsPendingWork) {
     bool ran = false;
     {
-        AdWorker worker;
+        AdWorker worker(GetParam().mode);
         worker.advance(5.0);
         worker.post(1.0, [&] { ran = true; });
         worker.advance(0.5);
@@ -62,6 +77,11 @@ TEST(AdWorkerTest, DelaysCountFromThePostingTimeAndStoppingDropsPendingWork) {
     }
     EXPECT_FALSE(ran) << "work not yet due is dropped when the worker stops";
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, AdWorkerTest,
+                         ::testing::Values(ModeCase{"OwnThread", AdWorker::Mode::OwnThread},
+                                           ModeCase{"Inline", AdWorker::Mode::Inline}),
+                         fixtures::CaseName{});
 
 }  // namespace
 }  // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/render/opengl/FrameTarget.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/opengl/OpenGLApi.h"
 
 #include "platform/render/opengl/FramebufferParts.h"
 

@@ -1,6 +1,6 @@
 #include "platform/render/opengl/FramebufferParts.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/opengl/OpenGLApi.h"
 
 namespace platform {
 
@@ -8,10 +8,10 @@ unsigned attachColorTexture(int width, int height, ColorLayout layout) {
     GLuint color = 0;
     glGenTextures(1, &color);
     glBindTexture(GL_TEXTURE_2D, color);
-    if (layout == ColorLayout::WindowSurface && epoxy_is_desktop_gl()) {
+    if (layout == ColorLayout::WindowSurface && gl::isDesktop()) {
         // An unsized internal format lets the driver store the texture in the layout of its
         // data, which here is the window surfaces' own.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, gl::kBgra, GL_UNSIGNED_BYTE,
                      nullptr);
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,

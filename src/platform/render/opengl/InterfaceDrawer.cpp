@@ -1,6 +1,6 @@
 #include "platform/render/opengl/InterfaceDrawer.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/opengl/OpenGLApi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,13 +50,6 @@ unsigned InterfaceDrawer::fontTexture() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        // One channel of coverage read as white with that alpha, so that text and images share
-        // one shader.
-        const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, swizzle[1]);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, swizzle[2]);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, swizzle[3]);
     }
     return fontTexture_;
 }
@@ -191,6 +184,8 @@ void InterfaceDrawer::draw(const Engine& engine, int width, int height, TextureC
         }
         previousFigure = batch.figure >= 0;
         glBindTexture(GL_TEXTURE_2D, batch.texture);
+        // The font is one channel of coverage, read as white with that alpha.
+        shader_.setCoverage(batch.texture == fontTexture_);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first),
                      static_cast<GLsizei>(batch.count));
     }

@@ -1,6 +1,6 @@
 #include "platform/render/opengl/InterfaceFigureShader.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/opengl/OpenGLApi.h"
 
 #include <string>
 

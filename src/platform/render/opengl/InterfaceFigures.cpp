@@ -1,6 +1,6 @@
 #include "platform/render/opengl/InterfaceFigures.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/opengl/OpenGLApi.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "platform/render/opengl/ShaderProgram.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/opengl/OpenGLApi.h"
 
 #include <vector>
 
@@ -44,7 +44,7 @@ GLuint compile(GLenum stage, const std::string& source, std::string& error) {
 }  // namespace
 
 std::string ShaderProgram::prelude() {
-    if (epoxy_is_desktop_gl()) return "#version 330 core\n";
+    if (gl::isDesktop()) return "#version 330 core\n";
     return "#version 300 es\nprecision highp float;\nprecision highp int;\n"
            "precision highp sampler2DShadow;\n";
 }

@@ -1,6 +1,6 @@
 #include "platform/render/opengl/SkyDrawer.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/opengl/OpenGLApi.h"
 
 #include "platform/core/Node.h"
 

@@ -1,6 +1,6 @@
 #include "platform/render/opengl/StretchDrawer.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/opengl/OpenGLApi.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/render/opengl/TintedTextureShader.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/opengl/OpenGLApi.h"
 
 #include <cmath>
 
@@ -26,9 +26,11 @@ const char* const kFragment = R"(
 in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D u_texture;
+uniform float u_coverage;
 out vec4 fragColor;
 void main() {
-    fragColor = v_color * texture(u_texture, v_uv);
+    vec4 texel = texture(u_texture, v_uv);
+    fragColor = v_color * mix(texel, vec4(1.0, 1.0, 1.0, texel.r), u_coverage);
 }
 )";
 
@@ -37,13 +39,19 @@ void main() {
 TintedTextureShader::TintedTextureShader() : program_("tinted texture", kVertex, kFragment) {
     transform_ = program_.location("u_transform");
     texture_ = program_.location("u_texture");
+    coverage_ = program_.location("u_coverage");
 }
 
 void TintedTextureShader::use(const Matrix4& transform) const {
     program_.use();
     glUniformMatrix4fv(transform_, 1, GL_FALSE, transform.data());
     glUniform1i(texture_, 0);
+    glUniform1f(coverage_, 0.0f);
     glActiveTexture(GL_TEXTURE0);
+}
+
+void TintedTextureShader::setCoverage(bool coverage) const {
+    glUniform1f(coverage_, coverage ? 1.0f : 0.0f);
 }
 
 void describeAttribute(unsigned location, int components, bool bytes, size_t stride,

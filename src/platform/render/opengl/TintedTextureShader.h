@@ -21,12 +21,15 @@ class TintedTextureShader {
     TintedTextureShader();
     bool valid() const { return program_.valid(); }
     const std::string& error() const { return program_.error(); }
-    // Makes the program current with this transform and the texture on unit 0.
+    // Makes the program current with this transform and the texture on unit 0, read as colours.
     void use(const Matrix4& transform) const;
+    // While the program is current: whether the bound texture is one channel of coverage, to be
+    // read as white with that alpha (text), or colours as they are.
+    void setCoverage(bool coverage) const;
 
   private:
     ShaderProgram program_;
-    int transform_ = -1, texture_ = -1;
+    int transform_ = -1, texture_ = -1, coverage_ = -1;
 };
 
 // Points an attribute of the bound vertex array at interleaved data in the bound buffer.
