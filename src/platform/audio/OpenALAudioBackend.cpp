@@ -160,6 +160,9 @@ void OpenALAudioBackend::startVoice(VoiceId id, const AudioClipHandle& clip, dou
         if (alGetError() != AL_NO_ERROR) return;  // the device has no more voices
     }
     ++buffers_[clip.get()].users;
+    // A source that played before is in the stopped state, which a play from settle() would
+    // not leave; rewinding puts it back in the initial state, as a new source is.
+    alSourceRewind(voice.source);
     alSourcei(voice.source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(voice.source, AL_POSITION, 0, 0, 0);
     alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer));

@@ -2,13 +2,15 @@
 // time with no sound card): the audio system's voices become device sources with their volume
 // (source, mixer group and listener together), pitch and loop; the listener's pause and a
 // source's own pause hold them; a clip that plays out, or a stop, frees the device source; clip
-// buffers are shared and released with their clip.
+// buffers are shared and released with their clip; a device source used again for a later sound
+// (a replay, a loop on a reloaded scene, music played again after a pause) plays.
 #include "platform/audio/OpenALAudioBackend.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -30,7 +32,7 @@ AudioClipHandle tone(const std::string& name, double seconds) {
 }
 
 class OpenALBackendTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         // The silent device, whatever the environment; the null driver always exists.
         setenv("ALSOFT_DRIVERS", "null", 1);
@@ -129,6 +131,91 @@ TEST_F(OpenALBackendTest, PlayedOutClipsFreeTheirVoiceAndBuffersGoWithTheirClips
     source("Music", tone("theme", 3)).play();
     EXPECT_EQ(device->bufferCount(), 1u) << "the buffer of a clip that is gone is released";
 }
+
+// Each case leaves one sound that should be heard, started on a device source that an earlier
+// sound has used and let go.
+struct ReplayCase {
+    const char* name;
+    std::function<void(OpenALBackendTest&)> run;
+};
+
+void PrintTo(const ReplayCase& replay, std::ostream* out) {
+    *out << replay.name;
+}
+
+class OpenALReplayTest : public OpenALBackendTest,
+                         public ::testing::WithParamInterface<ReplayCase> {};
+
+const ReplayCase kReplays[] = {
+    {"EffectPlayedAgain",
+     [](OpenALBackendTest& test) {
+         AudioSource& click = test.source("Click", tone("click", 0.05));
+         click.play();
+         test.frames(10);  // played out
+         click.play();
+     }},
+    {"EffectPlayedOverItself",
+     [](OpenALBackendTest& test) {
+         AudioSource& click = test.source("Click", tone("click", 2));
+         click.play();
+         test.frames(1);
+         click.play();
+     }},
+    {"OneShotAfterAnother",
+     [](OpenALBackendTest& test) {
+         AudioSource& sound = test.source("Sound", nullptr);
+         sound.playOneShot(tone("stroke", 0.05), 1);
+         test.frames(10);
+         sound.playOneShot(tone("click", 1), 1);
+     }},
+    {"LoopOnAReloadedScene",
+     [](OpenALBackendTest& test) {
+         AudioSource& rain = test.source("Rain", tone("rain", 5));
+         rain.setLoop(true);
+         rain.play();
+         test.frames(2);
+         test.engine.destroy(rain.object());
+         test.frames(1);
+         AudioSource& again = test.source("Rain", tone("rain", 5));
+         again.setLoop(true);
+         again.play();
+     }},
+    {"MusicPlayedAfterAPause",
+     [](OpenALBackendTest& test) {
+         AudioSource& music = test.source("BGSound", tone("theme", 5));
+         music.setLoop(true);
+         music.play();
+         test.frames(2);
+         music.pause();
+         test.frames(2);
+         music.play();
+     }},
+    {"SoundStartedDuringAPauseOfTheListener",
+     [](OpenALBackendTest& test) {
+         AudioSource& click = test.source("Click", tone("click", 0.05));
+         click.play();
+         test.frames(10);
+         AudioListener::setPaused(true);
+         click.play();
+         AudioListener::setPaused(false);
+     }},
+};
+
+TEST_P(OpenALReplayTest, TheLaterSoundPlays) {
+    GetParam().run(*this);
+    frames(1);
+    const auto voices = device->deviceVoices();
+    ASSERT_EQ(voices.size(), 1u);
+    const auto state = device->voiceState(voices.front());
+    ASSERT_TRUE(state.has_value());
+    EXPECT_TRUE(state->playing) << "the device source stays silent";
+    EXPECT_FALSE(state->paused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replays, OpenALReplayTest, ::testing::ValuesIn(kReplays),
+                         [](const ::testing::TestParamInfo<ReplayCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 }  // namespace
 }  // namespace platform
