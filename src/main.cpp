@@ -134,7 +134,8 @@ int main(int argc, char** argv) {
         settings.seed = options.seed;
         engine = std::make_unique<platform::Engine>(settings);
     }
-    engine->addService<platform::AdsService>(platform::adFillFromName(options.ads));
+    engine->addService<platform::AdsService>(
+        options.ads.empty() ? std::string(window ? "paced" : "test") : options.ads);
     if (!options.tracePath.empty()) {
         if (options.tracePath == "-") {
             engine->trace().setSink([](const std::string& line) {

@@ -4,13 +4,15 @@
 
 namespace platform {
 
-AdScreen::AdScreen()
-    : card_({.close = [this] { close(); },
+AdScreen::AdScreen(std::optional<AdCaps> caps)
+    : pacing_(caps),
+      card_({.close = [this] { close(); },
              .skip = [this] { skip(); },
              .visitAdvertiser = [this] { visitAdvertiser(); }}) {}
 
 bool AdScreen::present(AdPresentation presentation) {
-    if (shown_) return false;
+    if (shown_ || !pacing_.allows(presentation.format)) return false;
+    pacing_.shown();
     shown_ = std::make_unique<AdPresentation>(std::move(presentation));
     traceAdEvent("shown " + shown_->traceName);
     card_.show(shown_->traceName, shown_->skippable);

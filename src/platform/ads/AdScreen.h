@@ -3,7 +3,8 @@
 // its own: closing it counts as watching it to the end, the skip control stops it early. Tapping
 // the advert itself stands for following it out of the game (leaving the application). The advert
 // shows as the AdCard; its controls AdClose, AdSkip and AdBody call close, skip and
-// visitAdvertiser. Main thread only.
+// visitAdvertiser. Its pacing holds back an advert that the networks' caps do not allow yet.
+// Main thread only.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "platform/ads/AdCard.h"
+#include "platform/ads/AdPacing.h"
 
 namespace platform {
 
@@ -23,11 +25,12 @@ struct AdPresentation {
     std::function<void(bool watchedToEnd)> ended;
     // Called each time the player follows the advert.
     std::function<void()> leftApplication;
+    AdFormat format = AdFormat::Interstitial;
 };
 
 class AdScreen {
   public:
-    AdScreen();
+    explicit AdScreen(std::optional<AdCaps> caps = std::nullopt);
     AdScreen(const AdScreen&) = delete;
     AdScreen& operator=(const AdScreen&) = delete;
 
@@ -35,7 +38,10 @@ class AdScreen {
     const AdCard& card() const { return card_; }
     bool showing() const { return static_cast<bool>(shown_); }
     bool shownSkippable() const { return shown_ && shown_->skippable; }
-    // False, and nothing changes, while another advert is on screen.
+    AdPacing& pacing() { return pacing_; }
+    const AdPacing& pacing() const { return pacing_; }
+    // False, and nothing changes, while another advert is on screen or the caps hold this one's
+    // format back.
     bool present(AdPresentation presentation);
     // The close control: the advert ends, watched to the end.
     void close();
@@ -48,6 +54,7 @@ class AdScreen {
     void end(bool watchedToEnd);
 
     std::unique_ptr<AdPresentation> shown_;
+    AdPacing pacing_;
     AdCard card_;
 };
 

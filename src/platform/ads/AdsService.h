@@ -1,9 +1,9 @@
 // The ads service: the two simulated ad networks, the advert on screen, and the hand-over of the
 // networks' events to the main thread.
 //
-// At the start of every frame (beginFrame) it steps both networks' clocks by the frame's real
-// length, waits for the loads due by then, and delivers every queued event: the game's handlers
-// therefore run on the main thread, before any behaviour's step of that frame.
+// At the start of every frame (beginFrame) it steps both networks' clocks and the adverts' pacing
+// by the frame's real length, waits for the loads due by then, and delivers every queued event: the
+// game's handlers therefore run on the main thread, before any behaviour's step of that frame.
 //
 // Trace events "ad EVENT": requested, loaded, failed (a load), shown, closed, skipped, left (an
 // advert on screen), unavailable (a show that could not happen), initialized, hidden (a banner).
@@ -23,8 +23,10 @@ namespace platform {
 class AdsService : public Service {
   public:
     explicit AdsService(AdsSettings settings = {});
-    // The default settings with this fill (the `--ads` option).
+    // The default settings with this fill.
     explicit AdsService(AdFill fill);
+    // The settings of an `--ads` mode ("test", "paced", "none").
+    explicit AdsService(const std::string& mode);
 
     MobileAds& mobileAds() { return *mobileAds_; }
     PlacementAds& placementAds() { return *placementAds_; }

@@ -9,6 +9,11 @@ namespace platform {
 Advert::Advert(std::weak_ptr<MobileAds> network, std::string adUnitId)
     : network_(std::move(network)), adUnitId_(std::move(adUnitId)) {}
 
+bool Advert::isLoaded() const {
+    auto mobileAds = network();
+    return loaded_ && mobileAds && mobileAds->screen().pacing().allows(format());
+}
+
 void Advert::startLoad(const AdRequest& request) {
     auto mobileAds = network();
     if (!mobileAds) return;
@@ -52,6 +57,7 @@ bool Advert::present(bool skippable, std::function<void(Advert& self, bool watch
                 self->raiseLater(
                     [](Advert& advert) { advert.onAdLeavingApplication.raise(advert, {}); });
             },
+        .format = format(),
     };
     if (!mobileAds->screen().present(std::move(presentation))) return false;
     loaded_ = false;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/ads/AdEvent.h"
+#include "platform/ads/AdPacing.h"
 #include "platform/ads/AdRequest.h"
 
 namespace platform {
@@ -28,9 +29,11 @@ class Advert : public std::enable_shared_from_this<Advert> {
 
     // How trace lines name the format: "interstitial", "rewarded-video", "banner".
     virtual const char* formatName() const = 0;
+    virtual AdFormat format() const = 0;
     const std::string& adUnitId() const { return adUnitId_; }
-    // False once the network is gone (its engine has ended).
-    bool isLoaded() const { return loaded_ && !network_.expired(); }
+    // False once the network is gone (its engine has ended), and while the networks' caps hold
+    // this format back.
+    bool isLoaded() const;
     // The request of the latest load (its test devices), empty before any.
     const AdRequest& lastRequest() const { return lastRequest_; }
 

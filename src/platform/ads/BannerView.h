@@ -23,6 +23,7 @@ class BannerView : public Advert {
         : Advert(std::move(network), std::move(adUnitId)), size_(size), position_(position) {}
 
     const char* formatName() const override { return "banner"; }
+    AdFormat format() const override { return AdFormat::Banner; }
     void loadAd(const AdRequest& request) { startLoad(request); }
     void show();
     void hide();

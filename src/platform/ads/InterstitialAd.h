@@ -13,6 +13,7 @@ class InterstitialAd : public Advert {
         : Advert(std::move(network), std::move(adUnitId)) {}
 
     const char* formatName() const override { return "interstitial"; }
+    AdFormat format() const override { return AdFormat::Interstitial; }
     void loadAd(const AdRequest& request) { startLoad(request); }
     // Shows the loaded advert (opening); closing it raises closed. Nothing if it is not loaded
     // or another advert is on screen.

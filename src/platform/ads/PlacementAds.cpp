@@ -43,7 +43,8 @@ bool PlacementAds::isReady(const std::string& placementId) const {
     auto found =
         std::find_if(placements_.begin(), placements_.end(),
                      [&](const Placement& placement) { return placement.name == placementId; });
-    return found != placements_.end() && found->ready;
+    return found != placements_.end() && found->ready &&
+           screen_.pacing().allows(AdFormat::RewardedVideo);
 }
 
 void PlacementAds::load(Placement& placement) {
@@ -80,6 +81,7 @@ void PlacementAds::show(const std::string& placementId, ShowOptions options) {
                 self->report({callback}, watchedToEnd ? ShowResult::Finished : ShowResult::Skipped);
             },
         .leftApplication = nullptr,
+        .format = AdFormat::RewardedVideo,
     };
     if (!screen_.present(std::move(presentation))) {
         traceAdEvent("unavailable " + traceName(placementId));

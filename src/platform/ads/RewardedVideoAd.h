@@ -17,6 +17,7 @@ class RewardedVideoAd : public Advert {
     explicit RewardedVideoAd(std::weak_ptr<MobileAds> network) : Advert(std::move(network), "") {}
 
     const char* formatName() const override { return "rewarded-video"; }
+    AdFormat format() const override { return AdFormat::RewardedVideo; }
     void loadAd(const AdRequest& request, const std::string& adUnitId);
     // Nothing if no video is loaded or another advert is on screen.
     void show();

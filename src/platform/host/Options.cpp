@@ -22,7 +22,9 @@ options:
                                beside the store)
   --trace FILE|-               engine events, one a line: F<frame> <event>
   --seed N                     seed of all random draws (default: 1)
-  --ads test|none              simulated ad networks fill with test adverts (default) or never fill
+  --ads test|paced|none        simulated ad networks: test adverts at once (headless default),
+                               within seconds and at most one every 3 minutes (window default),
+                               or never
   --autoplay [--course 1|2] [--golfer 0|1] [--weather sunny|rainy|cloudy]
                                play a whole course through the controls and print a score card
   --screenshot FILE            when the run ends, write the last drawn frame as a PNG (headless
@@ -114,8 +116,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
                 return fail("--seed needs a whole number");
             options.seed = seed;
         } else if (option == "--ads") {
-            if (!value(text) || (text != "test" && text != "none")) {
-                return fail("--ads takes test or none");
+            if (!value(text) || (text != "test" && text != "paced" && text != "none")) {
+                return fail("--ads takes test, paced or none");
             }
             options.ads = text;
         } else if (option == "--course") {

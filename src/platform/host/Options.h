@@ -19,7 +19,8 @@ struct Options {
     std::string logPath;
     std::string tracePath;
     unsigned long long seed = 1;
-    std::string ads = "test";
+    // Empty: the mode's default (headless: "test"; window: "paced").
+    std::string ads;
     bool autoplay = false;
     std::optional<int> course;
     std::optional<int> golfer;
