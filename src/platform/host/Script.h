@@ -7,6 +7,10 @@
 // TEXT is the rest of the line. For `until`, a last word that is a whole number is MAX; put TEXT
 // in double quotes to match a line that itself ends in a number. Axis names have a space
 // ("Mouse X"): write them in double quotes too, or as Mouse_X.
+//
+// Numbers are finite and bounded (ScriptCommands.h): frame counts 0 (frames) or 1 (the others)
+// up to 10,000,000; seconds 0 to 100,000; drag offsets -10,000 to 10,000 pixels; axis values
+// -1,000 to 1,000. A script that breaks a bound, or names no regular file, is bad usage.
 #pragma once
 
 #include <optional>

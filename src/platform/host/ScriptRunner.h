@@ -33,16 +33,20 @@ class ScriptRunner {
     // "FILE:LINE: reason" after a failure.
     const std::string& failure() const { return failure_; }
 
-  private:
-    Status fail(const ScriptCommand& command, const std::string& reason);
+    // What the command table's actions work with.
+    Engine& engine() { return engine_; }
+    // Puts the pointer down on the named control; false if no visible control has that name.
+    bool pressControl(const std::string& name);
     // Next log line equal to text from the read position on; moves the position past it.
     bool consumeLogLine(const std::string& text);
-    bool pressControl(const std::string& name);
-    void next() {
-        ++index_;
-        step_ = 0;
-    }
+    // The unscaled time at which the running `seconds` command ends.
+    double& secondsTarget() { return secondsTarget_; }
+    // Empty on success, otherwise the reason (no writer is one).
+    std::string writeScreenshot(const std::string& path);
+    // The reason the running command fails the run.
+    void reject(std::string reason) { rejection_ = std::move(reason); }
 
+  private:
     Script script_;
     Engine& engine_;
     ControlLocator locator_;
@@ -52,6 +56,7 @@ class ScriptRunner {
     size_t index_ = 0;
     long long step_ = 0;
     double secondsTarget_ = 0;
+    std::string rejection_;
     std::string failure_;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/core/Screen.h"
 #include "platform/host/FrameLoop.h"
 #include "platform/input/Input.h"
+#include "platform/prefs/PrefsStore.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
@@ -80,6 +81,9 @@ bool WindowHost::attach(Engine& engine, std::string* error) {
     } else {
         log("Fairway: " + reason + "; playing without sound");
     }
+    // A save in a window must not cost a frame the disk's time: the file is written on the
+    // store's own thread. Headless runs keep saves in step with their frames.
+    engine.prefs().setBackgroundSaves(true);
     return true;
 }
 

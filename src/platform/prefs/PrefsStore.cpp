@@ -1,32 +1,27 @@
-// The preferences store: reading and checking the JSON file, the atomic replacement on save, and
-// the recovery paths (a bad file set aside, an unwritable location reported once).
+// The preferences store: reading and checking the JSON file, saving it (now or on the writer
+// thread), and the recovery paths (a bad file set aside, an unwritable location reported once,
+// something other than a file left alone). The file operations are in PrefsFile.
 #include "platform/prefs/PrefsStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <exception>
-#include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
+#include "platform/prefs/PrefsFile.h"
+#include "platform/prefs/PrefsWriter.h"
 
 namespace platform {
 
 namespace {
 
 using Json = nlohmann::json;
-
-std::string errnoText(int error) {
-    return std::generic_category().message(error);
-}
 
 // Shortest text that reads back as the same float: 0.9f gives "0.9", 150.0f gives "150".
 std::string floatText(float value) {
@@ -42,107 +37,65 @@ double floatAsDouble(float value) {
     return result;
 }
 
-enum class ReadResult { Missing, Read, Failed };
-
-ReadResult readWholeFile(const std::string& path, std::string& text, std::string& error) {
-    int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
-        error = errnoText(errno);
-        return ReadResult::Failed;
-    }
-    char buffer[16384];
-    for (;;) {
-        ssize_t count = ::read(file, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) {
-            error = errnoText(errno);
-            ::close(file);
-            return ReadResult::Failed;
-        }
-        if (count == 0) break;
-        text.append(buffer, static_cast<size_t>(count));
-    }
-    ::close(file);
-    return ReadResult::Read;
-}
-
-bool writeAll(int file, const std::string& text) {
-    const char* data = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        ssize_t count = ::write(file, data, left);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return false;
-        if (count == 0) {
-            errno = EIO;
-            return false;
-        }
-        data += count;
-        left -= static_cast<size_t>(count);
-    }
-    return true;
-}
-
-// Makes a rename inside the folder durable. Some file systems cannot sync a folder; the rename has
-// still happened, so a failure here is not reported.
-void syncFolder(const std::filesystem::path& folder) {
-    int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0) return;
-    ::fsync(handle);
-    ::close(handle);
-}
-
-// Writes the text to a temporary file beside the target, makes it durable, then renames it over the
-// target: readers (and a later start after a crash) see either the old file or the new one. Returns
-// an empty string on success, else the reason.
-std::string replaceFileAtomically(const std::string& target, const std::string& text) {
-    std::filesystem::path folder = std::filesystem::path(target).parent_path();
-    if (folder.empty()) folder = ".";
-    std::error_code folderError;
-    std::filesystem::create_directories(folder, folderError);
-    if (folderError)
-        return "cannot create folder " + folder.string() + ": " + folderError.message();
-
-    // One temporary name per process, so two processes never write into the same temporary file.
-    std::string temporary = target + ".tmp." + std::to_string(::getpid());
-    int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (file < 0) return errnoText(errno);
-    bool written = writeAll(file, text) && ::fsync(file) == 0;
-    int writeError = errno;
-    if (::close(file) != 0 && written) {
-        written = false;
-        writeError = errno;
-    }
-    if (written && ::rename(temporary.c_str(), target.c_str()) == 0) {
-        syncFolder(folder);
-        return "";
-    }
-    if (written) writeError = errno;
-    ::unlink(temporary.c_str());
-    return errnoText(writeError);
-}
-
 }  // namespace
 
-PrefsStore::PrefsStore(std::string path) : path_(std::move(path)) {}
+PrefsStore::PrefsStore(std::string path) : path_(std::move(path)), filePath_(path_) {}
+
+PrefsStore::~PrefsStore() {
+    flush();
+}
+
+void PrefsStore::setBackgroundSaves(bool background) {
+#ifdef __EMSCRIPTEN__
+    background = false;
+#endif
+    if (background == background_) return;
+    if (writer_) {
+        writer_->wait();
+        collectOutcome();
+        writer_.reset();
+    }
+    background_ = background;
+}
 
 bool PrefsStore::load() {
+    if (writer_) {
+        writer_->wait();
+        writer_.reset();
+    }
     values_.clear();
     dirty_ = false;
     waitingForChange_ = false;
+    memoryOnly_ = false;
+    droppedEntriesText_.clear();
     if (path_.empty()) return true;
     try {
-        std::string text;
-        std::string error;
-        switch (readWholeFile(path_, text, error)) {
-            case ReadResult::Missing:
+        std::string loop;
+        filePath_ = prefsfile::followLinks(path_, loop);
+        if (filePath_.empty()) {
+            keepInMemory(loop);
+            return false;
+        }
+        const int removed = prefsfile::removeStaleTemporaries(filePath_);
+        if (removed > 0) {
+            log("Preferences file " + path_ + ": removed " + std::to_string(removed) +
+                " temporary files left by saves that were cut short");
+        }
+        prefsfile::ReadResult read = prefsfile::readStoreFile(filePath_);
+        switch (read.status) {
+            case prefsfile::ReadStatus::Missing:
                 return true;
-            case ReadResult::Failed:
-                moveAside("cannot be read: " + error);
+            case prefsfile::ReadStatus::NotRegular:
+                keepInMemory("it is " + read.detail + ", not a regular file");
                 return false;
-            case ReadResult::Read:
-                return readFrom(text);
+            case prefsfile::ReadStatus::TooLarge:
+                moveAside(read.detail);
+                return false;
+            case prefsfile::ReadStatus::Failed:
+                moveAside("cannot be read: " + read.detail);
+                return false;
+            case prefsfile::ReadStatus::Read:
+                return readFrom(read.text);
         }
     } catch (const std::exception& exception) {
         values_.clear();
@@ -150,6 +103,12 @@ bool PrefsStore::load() {
             "); started with an empty store");
     }
     return false;
+}
+
+void PrefsStore::keepInMemory(const std::string& reason) {
+    memoryOnly_ = true;
+    log("Preferences file " + path_ + " left untouched (" + reason +
+        "); keeping preferences in memory only");
 }
 
 bool PrefsStore::readFrom(const std::string& text) {
@@ -198,21 +157,39 @@ bool PrefsStore::readFrom(const std::string& text) {
             keys += (keys.empty() ? "" : ", ") + key;
         log("Preferences file " + path_ + ": ignored " + std::to_string(ignored.size()) +
             " entries that are not integers, numbers or strings (" + keys + ")");
+        droppedEntriesText_ = text;
     }
     return true;
 }
 
 void PrefsStore::moveAside(const std::string& reason) {
     values_.clear();
-    std::string corrupt = path_ + ".corrupt";
-    if (::rename(path_.c_str(), corrupt.c_str()) == 0) {
-        log("Preferences file " + path_ + " is unreadable (" + reason + "); moved it to " +
-            corrupt + " and started with an empty store");
-    } else {
-        log("Preferences file " + path_ + " is unreadable (" + reason +
-            ") and could not be moved aside (" + errnoText(errno) +
-            "); started with an empty store");
+    std::string error;
+    const std::string kept = prefsfile::moveAside(filePath_, error);
+    if (!kept.empty()) {
+        log("Preferences file " + path_ + " is unreadable (" + reason + "); moved it to " + kept +
+            " and started with an empty store");
+        return;
     }
+    // A bad file that cannot be kept is not written over either.
+    memoryOnly_ = true;
+    log("Preferences file " + path_ + " is unreadable (" + reason +
+        ") and could not be moved aside (" + error +
+        "); started with an empty store, kept in memory only");
+}
+
+bool PrefsStore::keepDroppedEntries() {
+    if (droppedEntriesText_.empty()) return true;
+    std::string error;
+    const std::string kept = prefsfile::keepCopy(filePath_, droppedEntriesText_, error);
+    if (kept.empty()) {
+        writeFailed("a copy of the entries it cannot keep could not be made: " + error);
+        return false;
+    }
+    log("Preferences file " + path_ + ": kept a copy at " + kept +
+        " of the entries that are not integers, numbers or strings before saving over them");
+    droppedEntriesText_.clear();
+    return true;
 }
 
 int PrefsStore::getInt(const std::string& key, int defaultValue) const {
@@ -294,29 +271,79 @@ std::string PrefsStore::serialise() const {
     return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
+bool PrefsStore::dirty() const {
+    return dirty_ || (writer_ && writer_->busy());
+}
+
 void PrefsStore::save() {
+    collectOutcome();
     if (!dirty_ || waitingForChange_) return;
-    if (path_.empty()) {
+    if (!writesToFile()) {
         dirty_ = false;
+        return;
+    }
+    std::string text;
+    try {
+        text = serialise();
+    } catch (const std::exception& exception) {
+        writeFailed(exception.what());
+        return;
+    }
+    if (text.size() > prefsfile::kMaxFileBytes) {
+        writeFailed("the store would be larger than " +
+                    std::to_string(prefsfile::kMaxFileBytes / (1024 * 1024)) + " MiB");
+        return;
+    }
+    if (!keepDroppedEntries()) return;
+    dirty_ = false;
+    ++generation_;
+    if (background_) {
+        if (!writer_) writer_ = std::make_unique<PrefsWriter>(filePath_);
+        writer_->post(std::move(text), generation_);
         return;
     }
     std::string error;
     try {
-        error = replaceFileAtomically(path_, serialise());
+        error = prefsfile::replaceFileAtomically(filePath_, text);
     } catch (const std::exception& exception) {
         error = exception.what();
     }
     if (error.empty()) {
-        dirty_ = false;
+        writeFailureReported_ = false;
+    } else {
+        writeFailed(error);
+    }
+}
+
+void PrefsStore::flush() {
+    save();
+    if (!writer_) return;
+    writer_->wait();
+    collectOutcome();
+}
+
+void PrefsStore::collectOutcome() {
+    if (!writer_) return;
+    std::optional<PrefsWriter::Outcome> outcome = writer_->takeOutcome();
+    // Only the newest save tells the state of the file; an older one was written over since.
+    if (!outcome || outcome->generation != generation_) return;
+    if (outcome->error.empty()) {
         writeFailureReported_ = false;
         return;
     }
+    // A change made since that save is still to be written: the failure does not hold it back.
+    const bool changedSince = dirty_;
+    writeFailed(outcome->error);
+    if (changedSince) waitingForChange_ = false;
+}
+
+void PrefsStore::writeFailed(const std::string& error) {
+    dirty_ = true;
     waitingForChange_ = true;
-    if (!writeFailureReported_) {
-        writeFailureReported_ = true;
-        log("Preferences file " + path_ + " cannot be written (" + error +
-            "); keeping preferences in memory only");
-    }
+    if (writeFailureReported_) return;
+    writeFailureReported_ = true;
+    log("Preferences file " + path_ + " cannot be written (" + error +
+        "); keeping preferences in memory only");
 }
 
 }  // namespace platform

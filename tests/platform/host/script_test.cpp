@@ -2,6 +2,8 @@
 // semantics: frames, seconds, keys, axes, pointer commands through a control locator, log checks,
 // store writes and quitting.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -122,22 +124,24 @@ TEST(ScriptParserTest, AnErrorNamesTheFileAndLine) {
     };
     const ErrorCase cases[] = {
         {"frames", "play.script:1: frames takes one number"},
-        {"frames 1\nframes -1", "play.script:2: frames needs a whole number, 0 or more"},
-        {"frames 1.5", "play.script:1: frames needs a whole number, 0 or more"},
-        {"seconds soon", "play.script:1: seconds needs a number of seconds, 0 or more"},
+        {"frames 1\nframes -1", "play.script:2: frames needs a whole number, 0 to 10000000"},
+        {"frames 1.5", "play.script:1: frames needs a whole number, 0 to 10000000"},
+        {"seconds soon", "play.script:1: seconds needs a number of seconds, 0 to 100000"},
         {"# note\n\njump", "play.script:3: unknown command jump"},
         {"tap", "play.script:1: tap takes a control name"},
         {"release now", "play.script:1: release takes nothing"},
         {"hold ShotButton 0",
-         "play.script:1: hold takes a control name and a number of frames, 1 or more"},
+         "play.script:1: hold takes a control name and a number of frames, 1 to 10000000"},
         {"drag Arrow 1 2",
-         "play.script:1: drag takes a control name, DX, DY and a number of frames, 1 or more"},
+         "play.script:1: drag takes a control name, DX, DY (pixels, -10000 to 10000) and a number "
+         "of frames, 1 to 10000000"},
         {"key Tab", "play.script:1: unknown key Tab"},
         {"keyup", "play.script:1: keyup takes one key"},
         {"axis Mouse_Z 1 2", "play.script:1: unknown axis Mouse_Z"},
         {"axis Mouse_X 1 0",
-         "play.script:1: axis takes an axis name, a value and a number of frames, 1 or more"},
-        {"until Scene 0", "play.script:1: until needs a frame limit of 1 or more"},
+         "play.script:1: axis takes an axis name, a value (-1000 to 1000) and a number of frames, "
+         "1 to 10000000"},
+        {"until Scene 0", "play.script:1: until needs a frame limit, 1 to 10000000"},
         {"until", "play.script:1: until needs a log line to wait for"},
         {"expect", "play.script:1: expect needs a log line"},
         {"prefs HelpWindow", "play.script:1: prefs takes a key and a value"},
@@ -148,12 +152,69 @@ TEST(ScriptParserTest, AnErrorNamesTheFileAndLine) {
         EXPECT_EQ(parseScript(c.text, kPath).error, c.error) << c.text;
 }
 
+// Every number is finite and within its bound: a run that waits forever, or feeds the game an
+// infinite axis, is refused before it starts.
+TEST(ScriptParserTest, NumbersOutOfTheirRangeOrNotFiniteAreRefused) {
+    const char* const refused[] = {
+        "seconds inf",
+        "seconds 1e308",
+        "seconds nan",
+        "seconds -0.5",
+        "seconds 100001",
+        "frames 10000001",
+        "frames 99999999999999999999",
+        "hold ShotButton 10000001",
+        "axis Mouse_X nan 2",
+        "axis Mouse_X inf 2",
+        "axis Mouse_X -1001 2",
+        "axis Mouse_Y 0.5 10000001",
+        "drag Arrow nan 0 5",
+        "drag Arrow 0 -inf 5",
+        "drag Arrow 10001 0 5",
+        "drag Arrow 1 1 0",
+        "until Scene0 10000001",
+    };
+    for (const char* line : refused) {
+        const std::string error = parseScript(line, kPath).error;
+        EXPECT_EQ(error.rfind("play.script:1: ", 0), 0u) << line << " gave " << error;
+    }
+    // The bounds themselves are in range.
+    const char* const accepted[] = {
+        "seconds 100000",
+        "seconds 0",
+        "frames 10000000",
+        "frames 0",
+        "axis Mouse_X -1000 1",
+        "axis Mouse_X 1000 10000000",
+        "drag Arrow -10000 10000 1",
+        "until Scene0 10000000",
+    };
+    for (const char* line : accepted)
+        EXPECT_EQ(parseScript(line, kPath).error, "") << line;
+}
+
 TEST(ScriptParserTest, LoadsAFileAndReportsOneItCannotRead) {
     const std::string path = ::testing::TempDir() + "script_test_load.script";
     std::ofstream(path) << "frames 2\nbogus\n";
     EXPECT_EQ(loadScript(path).error, path + ":2: unknown command bogus");
     std::remove(path.c_str());
-    EXPECT_EQ(loadScript(path).error, path + ": cannot read the script");
+    EXPECT_EQ(loadScript(path).error,
+              path + ": cannot read the script (No such file or directory)");
+
+    // Nothing but a regular file is read: a folder is not an empty script, and a FIFO with no
+    // writer does not hold the start.
+    const std::string folder = ::testing::TempDir() + "script_test_folder";
+    const std::string fifo = ::testing::TempDir() + "script_test_fifo";
+    ::mkdir(folder.c_str(), 0700);
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& other : {folder, fifo}) {
+        ParsedScript parsed = loadScript(other);
+        EXPECT_EQ(parsed.error, other + ": cannot read the script (not a regular file)");
+        EXPECT_TRUE(parsed.script.commands.empty());
+    }
+    ::rmdir(folder.c_str());
+    ::unlink(fifo.c_str());
 }
 
 // Records, for every frame, what the game sees of the input, and writes log lines at set frames.

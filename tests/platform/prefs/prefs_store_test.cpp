@@ -20,49 +20,10 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/prefs/PrefsTestFolder.h"
 
 namespace platform {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::vector<std::string> folderEntries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-// Each test gets a folder of its own under the system's temporary folder, removed afterwards.
-class PrefsStoreTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() / ("fairway-prefs-" + std::to_string(::getpid()) + "-" +
-                                               test->test_suite_name() + "-" + test->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-    std::string pathOf(const std::string& name) const { return (folder_ / name).string(); }
-
-    fs::path folder_;
-};
 
 TEST_F(PrefsStoreTest, MissingKeysAndValuesOfAnotherTypeReadAsTheDefault) {
     PrefsStore store;
@@ -252,6 +213,8 @@ TEST_F(PrefsStoreTest, ABadFileIsMovedAsideAndPlayStartsEmpty) {
 
         EXPECT_FALSE(fs::exists(path));
         EXPECT_EQ(readFile(corrupt), c.bytes);
+        // The bad file kept before is not written over: it moves one number on.
+        EXPECT_EQ(readFile(corrupt + ".1"), "an older bad file");
         EXPECT_EQ(capture.lines(),
                   std::vector<std::string>{"Preferences file " + path + " is unreadable (" +
                                            c.reason + "); moved it to " + corrupt +
@@ -346,8 +309,19 @@ void fill(PrefsStore& store, const std::string& version) {
                                                 const std::string& onlyVersion = "") {
     platform::LogCapture capture;
     PrefsStore survivor(path);
-    if (!survivor.load() || !capture.lines().empty() || fs::exists(path + ".corrupt")) {
+    // The writer's temporary, if the kill left one, is cleared away by the load, with one line.
+    const std::vector<std::string> cleared = {
+        "Preferences file " + path +
+        ": removed 1 temporary files left by saves that were cut short"};
+    if (!survivor.load() || (!capture.lines().empty() && capture.lines() != cleared) ||
+        fs::exists(path + ".corrupt")) {
         return ::testing::AssertionFailure() << "the file did not load cleanly";
+    }
+    for (const auto& name : folderEntries(fs::path(path).parent_path())) {
+        if (name.find(".tmp.") != std::string::npos) {
+            return ::testing::AssertionFailure()
+                   << "a temporary is left beside the store: " << name;
+        }
     }
     std::string version = survivor.getString("entry0").substr(0, 3);
     if (version != "old" && version != "new") {
