@@ -6,9 +6,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "platform/core/Engine.h"
-#include "platform/core/Screen.h"
-#include "platform/particles/ParticleEmitter.h"
+#include "platform/core/Node.h"
 #include "platform/render/opengl/DriverAllocations.h"
 #include "platform/render/opengl/InterfaceDrawer.h"
 #include "platform/render/opengl/MeshDrawer.h"
@@ -149,130 +147,151 @@ void OpenGLRenderBackend::endPass(double DrawingPassTimes::*pass) {
 
 void OpenGLRenderBackend::drawFrame(const RenderFrame& frame) {
     const DriverAllocations driverAllocations;
-    FrameDrawers& drawers = *drawers_;
-    const int width = Screen::width();
-    const int height = Screen::height();
-    Engine* engine = Engine::current();
     passTimes_ = {};
     drawCalls_ = {};
     if (passTiming_) {
         glFinish();
         passStart_ = secondsNow();
     }
+    const SceneLighting lighting = lightScene(frame);
+    const FrameLayout layout = layOut(frame);
+    clearWorld(layout);
+    for (const RenderView& view : frame.views)
+        drawView(frame, view, lighting, layout);
+    stretchWorld(layout);
+    drawInterface(frame, layout);
+    finishFrame(layout);
+}
 
+const RenderLight* OpenGLRenderBackend::sunOf(const RenderFrame& frame) {
+    for (const RenderLight& light : frame.lights) {
+        if (light.light->type() == LightType::Directional) return &light;
+    }
+    return nullptr;
+}
+
+SceneLighting OpenGLRenderBackend::lightScene(const RenderFrame& frame) {
     SceneLighting lighting;
     lighting.ambient = scaled(frame.ambientLight, frame.ambientIntensity);
     lighting.fog = frame.fog;
-    lighting.time = engine ? static_cast<float>(engine->clock().time()) : 0.0f;
-    const RenderLight* sun = nullptr;
-    for (const RenderLight& light : frame.lights) {
-        if (light.light->type() == LightType::Directional) {
-            sun = &light;
-            break;
-        }
-    }
-    if (sun) {
-        const Vector3 shine =
-            sun->direction.sqrLength() > 0 ? sun->direction.normalized() : Vector3::down();
-        lighting.towardsSun = -shine;
-        lighting.sunColor = scaled(sun->light->color(), sun->light->intensity());
-        const Camera* main = Camera::main();
-        if (!main && !frame.views.empty()) main = frame.views.back().camera;
-        const float strength = clamp01(sun->light->shadowStrength());
-        const bool shadows = sun->light->shadows() != LightShadows::None && strength > 0.0f &&
-                             sun->light->intensity() > 0.0f;
-        if (main && shadows) {
-            drawers.shadows.fit(*main, shine, settings_.shadowDistance);
-            drawers.shadows.draw(frame.items, main->cullingMask(), main->node().position(),
-                                 drawers.meshes);
-            drawCalls_.shadows = drawers.shadows.drawCalls();
-            lighting.shadows = &drawers.shadows;
-            lighting.shadowStrength = strength;
-            // One filtered comparison already smooths an edge over two texels; four more a
-            // fragment cost a software renderer a third of its frame.
-            lighting.softShadows = sun->light->shadows() == LightShadows::Soft && !info_.software;
-            endPass(&DrawingPassTimes::shadows);
-        }
-    }
-    const std::vector<ParticleEmitter*> emitters =
-        engine ? engine->findComponents<ParticleEmitter>() : std::vector<ParticleEmitter*>{};
+    lighting.time = frame.time;
+    const RenderLight* sun = sunOf(frame);
+    if (!sun) return lighting;
+    const Vector3 shine =
+        sun->direction.sqrLength() > 0 ? sun->direction.normalized() : Vector3::down();
+    lighting.towardsSun = -shine;
+    lighting.sunColor = scaled(sun->light->color(), sun->light->intensity());
+    const float strength = clamp01(sun->light->shadowStrength());
+    const bool shadows = sun->light->shadows() != LightShadows::None && strength > 0.0f &&
+                         sun->light->intensity() > 0.0f;
+    if (!frame.mainCamera || !shadows) return lighting;
+    ShadowMap& map = drawers_->shadows;
+    const Camera& main = *frame.mainCamera;
+    map.fit(main, shine, settings_.shadowDistance);
+    map.draw(frame.items, main.cullingMask(), main.node().position(), drawers_->meshes);
+    drawCalls_.shadows = map.drawCalls();
+    lighting.shadows = &map;
+    lighting.shadowStrength = strength;
+    // One filtered comparison already smooths an edge over two texels; four more a fragment cost
+    // a software renderer a third of its frame.
+    lighting.softShadows = sun->light->shadows() == LightShadows::Soft && !info_.software;
+    endPass(&DrawingPassTimes::shadows);
+    return lighting;
+}
 
-    // The world goes into its own smaller target when it is drawn at a reduced size.
-    const Size world = frame.views.empty() ? Size{width, height} : worldSizeFor(width, height);
-    const int worldWidth = world.width, worldHeight = world.height;
-    const bool reduced = worldWidth != width || worldHeight != height;
-    const float toWorldX = static_cast<float>(worldWidth) / static_cast<float>(std::max(width, 1));
-    const float toWorldY =
-        static_cast<float>(worldHeight) / static_cast<float>(std::max(height, 1));
-    // The frame's own target needs no depth buffer under a reduced world; without one, Mesa's
-    // software rasteriser stretches the world and draws the interface on its fast path.
-    (reduced ? world_ : target_).bind(worldWidth, worldHeight, true);
-    glViewport(0, 0, worldWidth, worldHeight);
+OpenGLRenderBackend::FrameLayout OpenGLRenderBackend::layOut(const RenderFrame& frame) const {
+    FrameLayout layout;
+    layout.width = std::max(frame.width, 1);
+    layout.height = std::max(frame.height, 1);
+    layout.world = frame.views.empty() ? Size{layout.width, layout.height}
+                                       : worldSizeFor(layout.width, layout.height);
+    layout.reduced = layout.world.width != layout.width || layout.world.height != layout.height;
+    layout.onWindow = layout.reduced && settings_.presentToWindow && !settings_.keepFrames;
+    return layout;
+}
+
+void OpenGLRenderBackend::clearWorld(const FrameLayout& layout) {
+    // The world goes into its own smaller target when it is drawn at a reduced size. The frame's
+    // own target needs no depth buffer under a reduced world; without one, Mesa's software
+    // rasteriser stretches the world and draws the interface on its fast path.
+    (layout.reduced ? world_ : target_).bind(layout.world.width, layout.world.height, true);
+    glViewport(0, 0, layout.world.width, layout.world.height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (const RenderView& view : frame.views) {
-        const ViewportRect& area = view.pixelRect;
-        const auto x = static_cast<GLint>(std::lround(area.x * toWorldX));
-        const auto y = static_cast<GLint>(std::lround(area.y * toWorldY));
-        const auto w = static_cast<GLsizei>(std::lround((area.x + area.width) * toWorldX)) - x;
-        const auto h = static_cast<GLsizei>(std::lround((area.y + area.height) * toWorldY)) - y;
-        if (w <= 0 || h <= 0) continue;
-        glViewport(x, y, w, h);
-        // Clears stay inside the camera's own part of the screen.
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(x, y, w, h);
-        const CameraClear clear = view.camera->clearMode();
-        const Color background = view.camera->backgroundColor();
-        glClearColor(background.r, background.g, background.b, 1);
-        // The sky is drawn after the opaque surfaces, only where they left the far plane.
-        const bool sky = clear == CameraClear::Skybox && frame.skybox;
-        if (sky || clear == CameraClear::Depth) {
-            glClear(GL_DEPTH_BUFFER_BIT);
-        } else if (clear != CameraClear::Nothing) {
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        }
-        glDisable(GL_SCISSOR_TEST);
-        drawers.meshDrawer.begin(view, frame.items, lighting);
-        drawers.meshDrawer.drawOpaque(drawers.meshes, drawers.textures);
-        if (sky) {
-            drawers.sky.draw(view, *frame.skybox, lighting.towardsSun,
-                             sun ? lighting.sunColor : Color::black());
-        }
-        drawers.meshDrawer.drawBlended(drawers.meshes, drawers.textures);
-        drawCalls_.meshes += drawers.meshDrawer.drawCalls();
-        endPass(&DrawingPassTimes::surfaces);
-        drawers.particles.draw(view, emitters, drawers.textures);
-        drawCalls_.particles += drawers.particles.drawCalls();
-        endPass(&DrawingPassTimes::particles);
-    }
-    // A reduced world is stretched onto the frame: the backend's own target, or the window's
-    // back buffer when frames need not be kept.
-    const bool onWindow = reduced && settings_.presentToWindow && !settings_.keepFrames;
-    if (reduced) {
-        if (onWindow) {
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        } else {
-            target_.bind(width, height, false);
-        }
-        drawers.stretch.draw(world_.colorTexture(), width, height);
-        endPass(&DrawingPassTimes::upscale);
-    }
-    glViewport(0, 0, width, height);
-    if (engine) {
-        drawers.interface.draw(*engine, width, height, drawers.textures, drawers.meshes);
-        drawCalls_.interface = drawers.interface.batchCount();
-    }
-    endPass(&DrawingPassTimes::interface);
+}
 
-    drawers.meshes.releaseUnused();
-    drawers.textures.releaseUnused();
-    if (settings_.presentToWindow && !onWindow) {
-        target_.present(width, height);
+void OpenGLRenderBackend::drawView(const RenderFrame& frame, const RenderView& view,
+                                   const SceneLighting& lighting, const FrameLayout& layout) {
+    FrameDrawers& drawers = *drawers_;
+    const float toWorldX =
+        static_cast<float>(layout.world.width) / static_cast<float>(layout.width);
+    const float toWorldY =
+        static_cast<float>(layout.world.height) / static_cast<float>(layout.height);
+    const ViewportRect& area = view.pixelRect;
+    const auto x = static_cast<GLint>(std::lround(area.x * toWorldX));
+    const auto y = static_cast<GLint>(std::lround(area.y * toWorldY));
+    const auto w = static_cast<GLsizei>(std::lround((area.x + area.width) * toWorldX)) - x;
+    const auto h = static_cast<GLsizei>(std::lround((area.y + area.height) * toWorldY)) - y;
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    // Clears stay inside the camera's own part of the screen.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    const CameraClear clear = view.camera->clearMode();
+    const Color background = view.camera->backgroundColor();
+    glClearColor(background.r, background.g, background.b, 1);
+    // The sky is drawn after the opaque surfaces, only where they left the far plane.
+    const bool sky = clear == CameraClear::Skybox && frame.skybox;
+    if (sky || clear == CameraClear::Depth) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    } else if (clear != CameraClear::Nothing) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    drawers.meshDrawer.begin(view, frame.items, lighting);
+    drawers.meshDrawer.drawOpaque(drawers.meshes, drawers.textures);
+    if (sky) {
+        drawers.sky.draw(view, *frame.skybox, lighting.towardsSun,
+                         sunOf(frame) ? lighting.sunColor : Color::black());
+    }
+    drawers.meshDrawer.drawBlended(drawers.meshes, drawers.textures);
+    drawCalls_.meshes += drawers.meshDrawer.drawCalls();
+    endPass(&DrawingPassTimes::surfaces);
+    drawers.particles.draw(view, frame.emitters, drawers.textures);
+    drawCalls_.particles += drawers.particles.drawCalls();
+    endPass(&DrawingPassTimes::particles);
+}
+
+void OpenGLRenderBackend::stretchWorld(const FrameLayout& layout) {
+    if (!layout.reduced) return;
+    // Onto the backend's own target, or the window's back buffer when frames need not be kept.
+    if (layout.onWindow) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+        target_.bind(layout.width, layout.height, false);
+    }
+    drawers_->stretch.draw(world_.colorTexture(), layout.width, layout.height);
+    endPass(&DrawingPassTimes::upscale);
+}
+
+void OpenGLRenderBackend::drawInterface(const RenderFrame& frame, const FrameLayout& layout) {
+    glViewport(0, 0, layout.width, layout.height);
+    drawers_->interface.draw(frame.interface, layout.width, layout.height, drawers_->textures,
+                             drawers_->meshes);
+    drawCalls_.interface = drawers_->interface.batchCount();
+    endPass(&DrawingPassTimes::interface);
+}
+
+void OpenGLRenderBackend::finishFrame(const FrameLayout& layout) {
+    drawers_->meshes.releaseUnused();
+    drawers_->textures.releaseUnused();
+    if (settings_.presentToWindow && !layout.onWindow) {
+        target_.present(layout.width, layout.height);
         endPass(&DrawingPassTimes::present);
     }
-    lastFrameKept_ = !onWindow;
+    lastFrameKept_ = !layout.onWindow;
     ++framesDrawn_;
 }
 

@@ -22,6 +22,7 @@
 namespace platform {
 
 class FrameDrawers;
+struct SceneLighting;
 
 struct OpenGLRenderSettings {
     // Copy each frame to the context's window; off when nobody looks (offscreen rendering).
@@ -110,6 +111,25 @@ class OpenGLRenderBackend : public RenderBackend {
     OpenGLRenderBackend(const OpenGLRenderSettings& settings, OpenGLRendererInfo info);
     // With pass timing on: waits for the pass just drawn and adds its time to the pass's entry.
     void endPass(double DrawingPassTimes::*pass);
+
+    // Where a frame goes: its size, the world's, and whether the world is stretched onto it and
+    // the frame put together on the window itself.
+    struct FrameLayout {
+        int width = 1, height = 1;
+        Size world{1, 1};
+        bool reduced = false;
+        bool onWindow = false;
+    };
+    // The steps of a frame, in order.
+    static const RenderLight* sunOf(const RenderFrame& frame);
+    SceneLighting lightScene(const RenderFrame& frame);  // the sun, and its shadow map drawn
+    FrameLayout layOut(const RenderFrame& frame) const;
+    void clearWorld(const FrameLayout& layout);
+    void drawView(const RenderFrame& frame, const RenderView& view, const SceneLighting& lighting,
+                  const FrameLayout& layout);  // clear, meshes, sky, particles
+    void stretchWorld(const FrameLayout& layout);
+    void drawInterface(const RenderFrame& frame, const FrameLayout& layout);
+    void finishFrame(const FrameLayout& layout);  // caches trimmed, the frame shown
 
     OpenGLRenderSettings settings_;
     OpenGLRendererInfo info_;

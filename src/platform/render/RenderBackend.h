@@ -1,6 +1,9 @@
 // The interface between the renderer and whatever draws: once a frame the renderer hands over a
-// description of what there is to see, and the backend draws it (or, the none backend, nothing).
-// The pointers in a frame are valid only during the drawFrame call.
+// description of everything there is to see (the screen's size, the views, the meshes, the
+// lights, the particle emitters, the interface's elements and the clock), and the backend draws
+// it (or, the none backend, nothing) without reaching back into the engine, so that a frame can
+// as well be put together by hand. The pointers in a frame are valid only during the drawFrame
+// call.
 #pragma once
 
 #include <vector>
@@ -10,8 +13,11 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/VisibleElements.h"
 
 namespace platform {
+
+class ParticleEmitter;
 
 struct RenderView {
     const Camera* camera = nullptr;
@@ -33,13 +39,24 @@ struct RenderLight {
 };
 
 struct RenderFrame {
+    // The screen in pixels.
+    int width = 0;
+    int height = 0;
     std::vector<RenderView> views;  // enabled cameras on active objects, lowest depth first
+    // The camera whose view the sun's shadows cover: the main camera, or else the last view's.
+    const Camera* mainCamera = nullptr;
     std::vector<RenderItem> items;  // visible mesh renderers, in the order they were made
     std::vector<RenderLight> lights;
     MaterialHandle skybox;
     Color ambientLight;
     float ambientIntensity = 1.0f;
     FogSettings fog;
+    // Emitters whose live particles may show, in the order they were made.
+    std::vector<const ParticleEmitter*> emitters;
+    // The interface's visible elements, back to front.
+    std::vector<VisibleElement> interface;
+    // Seconds of the game clock (scaled time), for surfaces that move with it (water).
+    float time = 0;
 };
 
 class RenderBackend {

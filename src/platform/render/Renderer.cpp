@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Screen.h"
+#include "platform/particles/ParticleEmitter.h"
 #include "platform/render/NoneRenderBackend.h"
 #include "platform/ui/VisibleElements.h"
 
@@ -22,6 +24,8 @@ void Renderer::render() {
 
 RenderFrame Renderer::buildFrame() const {
     RenderFrame frame;
+    frame.width = Screen::width();
+    frame.height = Screen::height();
     for (const auto& camera : cameras_.live()) {
         if (!camera->enabled() || !camera->object().activeInHierarchy()) continue;
         frame.views.push_back({camera.get(), camera->worldToCameraMatrix(),
@@ -32,6 +36,8 @@ RenderFrame Renderer::buildFrame() const {
                      [](const RenderView& a, const RenderView& b) {
                          return a.camera->depth() < b.camera->depth();
                      });
+    frame.mainCamera = Camera::main();
+    if (!frame.mainCamera && !frame.views.empty()) frame.mainCamera = frame.views.back().camera;
     for (const auto& renderer : meshRenderers_.live()) {
         // A figure shown in the interface lies in canvas units, not in the world: the interface
         // draws it.
@@ -49,6 +55,12 @@ RenderFrame Renderer::buildFrame() const {
     frame.ambientLight = RenderSettings::ambientLight();
     frame.ambientIntensity = RenderSettings::ambientIntensity();
     frame.fog = RenderSettings::fog();
+    if (Engine* engine = Engine::current()) {
+        for (const ParticleEmitter* emitter : engine->findComponents<ParticleEmitter>())
+            frame.emitters.push_back(emitter);
+        frame.interface = collectVisibleElements(*engine);
+        frame.time = static_cast<float>(engine->clock().time());
+    }
     return frame;
 }
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 #include "platform/render/opengl/TextLayout.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -126,12 +126,12 @@ void InterfaceDrawer::collect(const VisibleElement& element, TextureCache& textu
     }
 }
 
-void InterfaceDrawer::draw(const Engine& engine, int width, int height, TextureCache& textures,
-                           MeshCache& meshes) {
+void InterfaceDrawer::draw(const std::vector<VisibleElement>& elements, int width, int height,
+                           TextureCache& textures, MeshCache& meshes) {
     vertices_.clear();
     batches_.clear();
     figures_.clear();
-    for (const VisibleElement& element : collectVisibleElements(engine)) {
+    for (const VisibleElement& element : elements) {
         if (element.figure) {
             collectFigure(element);
         } else {

@@ -19,7 +19,6 @@
 
 namespace platform {
 
-class Engine;
 class MeshCache;
 class Text;
 
@@ -37,8 +36,8 @@ class InterfaceDrawer {
 
     // Draws onto the bound framebuffer of the given size in pixels; figures take their meshes'
     // buffers from `meshes`.
-    void draw(const Engine& engine, int width, int height, TextureCache& textures,
-              MeshCache& meshes);
+    void draw(const std::vector<VisibleElement>& elements, int width, int height,
+              TextureCache& textures, MeshCache& meshes);
     // Draw calls of the last draw, the figures' own included.
     int batchCount() const { return static_cast<int>(batches_.size()) + figures_.drawCalls(); }
 

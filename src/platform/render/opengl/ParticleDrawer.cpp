@@ -100,7 +100,8 @@ void ParticleDrawer::appendQuads(const RenderView& view, const ParticleEmitter& 
     }
 }
 
-void ParticleDrawer::draw(const RenderView& view, const std::vector<ParticleEmitter*>& emitters,
+void ParticleDrawer::draw(const RenderView& view,
+                          const std::vector<const ParticleEmitter*>& emitters,
                           TextureCache& textures) {
     // Emitters in a row that share a texture and a blend are one draw call.
     struct Batch {

@@ -30,7 +30,7 @@ class ParticleDrawer {
     bool valid() const { return shader_.valid(); }
     const std::string& error() const { return shader_.error(); }
 
-    void draw(const RenderView& view, const std::vector<ParticleEmitter*>& emitters,
+    void draw(const RenderView& view, const std::vector<const ParticleEmitter*>& emitters,
               TextureCache& textures);
     // Draw calls of the last draw.
     int drawCalls() const { return drawCalls_; }
