@@ -21,6 +21,9 @@
 #include "platform/host/Options.h"
 #include "platform/host/Script.h"
 #include "platform/host/WindowHost.h"
+#if defined(__EMSCRIPTEN__)
+#include "platform/host/WebHost.h"
+#endif
 #include "platform/render/OpenGLRenderBackend.h"
 #include "platform/render/Renderer.h"
 #include "platform/scenes/SceneManager.h"
@@ -97,11 +100,28 @@ int main(int argc, char** argv) {
     // The window (or, for a headless run that takes screenshots or benchmarks the drawing, a
     // hidden one on SDL's offscreen driver) comes first: without a display there is nothing else
     // to set up.
+#if defined(__EMSCRIPTEN__)
+    std::unique_ptr<platform::WebHost> window;
+#else
     std::unique_ptr<platform::WindowHost> window;
-    std::unique_ptr<platform::OpenGLWindow> offscreen;
+#endif
+    // Shared, so that only the code that makes one (not in the browser build) needs the window.
+    std::shared_ptr<platform::OpenGLWindow> offscreen;
     std::string reason;
     platform::OpenGLRenderSettings drawing;
     drawing.worldScale = options.renderScale;
+#if defined(__EMSCRIPTEN__)
+    // In a browser page: its canvas, always.
+    {
+        platform::WebHostSettings settings;
+        settings.drawing = drawing;
+        settings.drawing.keepFrames = !options.screenshotPath.empty() || takesScreenshots(script);
+        settings.prefsPath =
+            options.prefsPath.empty() ? platform::defaultPrefsPath() : options.prefsPath;
+        window = platform::WebHost::open(settings, &reason);
+        if (!window) return usageError(reason);
+    }
+#else
     if (!options.headless) {
         platform::WindowHostSettings settings;
         settings.drawing = drawing;
@@ -123,6 +143,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+#endif
     if (!openLog(options)) return usageError("cannot open the log file " + options.logPath);
 
     std::ofstream traceFile;
@@ -152,7 +173,7 @@ int main(int argc, char** argv) {
 
     // The frames' pixels: the window's renderer, or an offscreen one for headless screenshots.
     std::function<std::string(const std::string&)> saveFrame;
-    platform::OpenGLRenderBackend* offscreenRenderer = nullptr;
+    [[maybe_unused]] platform::OpenGLRenderBackend* offscreenRenderer = nullptr;  // benchmarks
     if (window) {
         if (!window->attach(*engine, &reason)) {
             std::fprintf(stderr, "fairway: %s\n", reason.c_str());
@@ -195,6 +216,29 @@ int main(int argc, char** argv) {
         });
     }
     engine->scenes().loadSceneNow(firstScene);
+    // What follows the last frame: the score card, the screenshot, the exit status.
+    auto finishRun = [&](int status) {
+        if (status != 0) std::fprintf(stderr, "fairway: %s\n", loop.failure().c_str());
+        if (autoplay && !finishAutoplay(*autoplay) && status == 0) status = 1;
+        if (!options.screenshotPath.empty() && saveFrame) {
+            const std::string problem = saveFrame(options.screenshotPath);
+            if (!problem.empty()) {
+                std::fprintf(stderr, "fairway: screenshot %s: %s\n", options.screenshotPath.c_str(),
+                             problem.c_str());
+                if (status == 0) status = 1;
+            }
+        }
+        engine->quit();
+        // The renderer's graphics objects go before the context they live in.
+        engine.reset();
+        window.reset();
+        offscreen.reset();
+        return status;
+    };
+#if defined(__EMSCRIPTEN__)
+    // The browser runs the frames; the run's end comes from the last one.
+    window->run(loop, [&finishRun](int status) { finishRun(status); });
+#else
     int status = 0;
     if (window) {
         status = window->run(loop);
@@ -209,20 +253,6 @@ int main(int argc, char** argv) {
     } else {
         status = platform::runHeadless(loop, options.frameSeconds);
     }
-    if (status != 0) std::fprintf(stderr, "fairway: %s\n", loop.failure().c_str());
-    if (autoplay && !finishAutoplay(*autoplay) && status == 0) status = 1;
-    if (!options.screenshotPath.empty() && saveFrame) {
-        const std::string problem = saveFrame(options.screenshotPath);
-        if (!problem.empty()) {
-            std::fprintf(stderr, "fairway: screenshot %s: %s\n", options.screenshotPath.c_str(),
-                         problem.c_str());
-            if (status == 0) status = 1;
-        }
-    }
-    engine->quit();
-    // The renderer's graphics objects go before the context they live in.
-    engine.reset();
-    window.reset();
-    offscreen.reset();
-    return status;
+    return finishRun(status);
+#endif
 }

@@ -36,7 +36,8 @@ platform::SpriteHandle makeAimArrow() {
     // Three chevrons, the tip of each at (64, tip), fading from the head towards the base.
     constexpr std::array<std::pair<float, float>, 3> kChevrons{
         {{236, 1.0f}, {168, 0.7f}, {100, 0.4f}}};
-    for (const auto& [tip, alpha] : kChevrons) {
+    for (const auto& entry : kChevrons) {
+        const float tip = entry.first, alpha = entry.second;
         const auto chevron = [tip](Vector2 p) {
             const Vector2 head{64, tip};
             return unite(capsule(p, head, {22, tip - 44}, 11),

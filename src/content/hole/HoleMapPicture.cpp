@@ -145,10 +145,10 @@ HoleMapFrame HoleMapFrame::fit(const HoleLayout& layout, Vector2 size) {
         low = {std::min(low.x, mapped.x), std::min(low.y, mapped.y)};
         high = {std::max(high.x, mapped.x), std::max(high.y, mapped.y)};
     };
-    const auto includeBox = [&](Vector2 centre, Vector2 extent) {
+    const auto includeBox = [&](Vector2 boxCentre, Vector2 extent) {
         for (const float x : {-0.5f, 0.5f})
             for (const float z : {-0.5f, 0.5f})
-                include(centre + Vector2{extent.x * x, extent.y * z});
+                include(boxCentre + Vector2{extent.x * x, extent.y * z});
     };
     include({layout.tee.x, layout.tee.z});
     include({layout.flag.x, layout.flag.z});

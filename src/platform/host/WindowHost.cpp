@@ -93,11 +93,7 @@ void WindowHost::updateScreenSize() {
 
 bool WindowHost::pumpEvents() {
     Input& input = engine_->input();
-    pointerPressedThisFrame_ = false;
-    if (releaseDeferred_) {
-        input.setPointerHeld(false);
-        releaseDeferred_ = false;
-    }
+    pointer_.beginFrame(input);
     int windowWidth = 1, windowHeight = 1;
     SDL_GetWindowSize(window_->window(), &windowWidth, &windowHeight);
     // Window points to screen pixels, from the bottom left.
@@ -106,20 +102,8 @@ bool WindowHost::pumpEvents() {
         const float scaleY = static_cast<float>(Screen::height()) / std::max(windowHeight, 1);
         return Vector2{x * scaleX, static_cast<float>(Screen::height()) - y * scaleY};
     };
-    auto press = [&](Vector2 at) {
-        input.movePointer(at);
-        input.setPointerHeld(true);
-        pointerPressedThisFrame_ = true;
-    };
-    auto release = [&](Vector2 at) {
-        input.movePointer(at);
-        // A press and its release in one frame would cancel out: the release waits a frame.
-        if (pointerPressedThisFrame_) {
-            releaseDeferred_ = true;
-        } else {
-            input.setPointerHeld(false);
-        }
-    };
+    auto press = [&](Vector2 at) { pointer_.press(input, at); };
+    auto release = [&](Vector2 at) { pointer_.release(input, at); };
 
     bool open = true;
     SDL_Event event;

@@ -14,6 +14,7 @@
 
 #include "platform/host/FramePacer.h"
 #include "platform/host/OpenGLWindow.h"
+#include "platform/host/PointerFeed.h"
 #include "platform/render/OpenGLRenderBackend.h"
 
 namespace platform {
@@ -68,11 +69,9 @@ class WindowHost {
     std::unique_ptr<OpenGLWindow> window_;
     Engine* engine_ = nullptr;
     OpenGLRenderBackend* renderer_ = nullptr;
-    // The touch that acts as the pointer (the first finger down), and a release held over to the
-    // next frame when the press came in the same frame, so that no tap is lost.
+    // The touch that acts as the pointer (the first finger down).
     long long pointerFinger_ = -1;
-    bool pointerPressedThisFrame_ = false;
-    bool releaseDeferred_ = false;
+    PointerFeed pointer_;
 };
 
 }  // namespace platform
