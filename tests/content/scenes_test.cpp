@@ -257,6 +257,7 @@ TEST_F(SceneTest, HowToPlayPagesTurnAndTheMenuComesBack) {
     ASSERT_TRUE(tap("CloseInstruct"));
     frames(30);
     EXPECT_TRUE(tap("AdClose"));  // closing the window is an ad break
+    frames(30);                   // the menu is held behind the advert: it closes the window now
     for (const char* part : {"TitleGroup", "PlayGroup", "ButtonRow"})
         EXPECT_TRUE(active(part)) << part;
     EXPECT_TRUE(pressable("SceneChange2"));

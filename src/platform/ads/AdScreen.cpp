@@ -1,8 +1,16 @@
 #include "platform/ads/AdScreen.h"
 
 #include "platform/ads/AdLoader.h"
+#include "platform/core/Engine.h"
 
 namespace platform {
+
+namespace {
+// The game is held while an advert has the screen, as a phone's game is behind one.
+void holdGame(bool held) {
+    if (Engine* engine = Engine::current()) engine->setHeld(held);
+}
+}  // namespace
 
 AdScreen::AdScreen(std::optional<AdCaps> caps)
     : pacing_(caps),
@@ -16,6 +24,7 @@ bool AdScreen::present(AdPresentation presentation) {
     shown_ = std::make_unique<AdPresentation>(std::move(presentation));
     traceAdEvent("shown " + shown_->traceName);
     card_.show(shown_->traceName, shown_->skippable);
+    holdGame(true);
     return true;
 }
 
@@ -38,6 +47,7 @@ void AdScreen::end(bool watchedToEnd) {
     // Off the screen first: whatever `ended` starts may put the next advert up.
     auto ended = std::move(shown_);
     card_.hide();
+    holdGame(false);
     traceAdEvent((watchedToEnd ? "closed " : "skipped ") + ended->traceName);
     if (ended->ended) ended->ended(watchedToEnd);
 }

@@ -4,7 +4,7 @@
 // the advert itself stands for following it out of the game (leaving the application). The advert
 // shows as the AdCard; its controls AdClose, AdSkip and AdBody call close, skip and
 // visitAdvertiser. Its pacing holds back an advert that the networks' caps do not allow yet.
-// Main thread only.
+// While an advert is on screen the engine is held (see Engine::setHeld). Main thread only.
 #pragma once
 
 #include <functional>

@@ -14,19 +14,28 @@ AudioSystem::~AudioSystem() = default;
 
 void AudioSystem::setBackend(std::unique_ptr<AudioBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<NoneAudioBackend>();
-    backend_->setListener(listenerVolume_, listenerPaused_);
+    sendListener();
     for (const auto& source : sources_.live())
         source->replayOn(*backend_);
 }
 
 void AudioSystem::setListenerVolume(float volume) {
     listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    backend_->setListener(listenerVolume_, listenerPaused_);
+    sendListener();
 }
 
 void AudioSystem::setListenerPaused(bool paused) {
     listenerPaused_ = paused;
-    backend_->setListener(listenerVolume_, listenerPaused_);
+    sendListener();
+}
+
+void AudioSystem::holdChanged(bool held) {
+    engineHeld_ = held;
+    sendListener();
+}
+
+void AudioSystem::sendListener() {
+    backend_->setListener(listenerVolume_, voicesHeld());
 }
 
 void AudioSystem::beginFrame() {
@@ -38,7 +47,7 @@ void AudioSystem::beginFrame() {
 }
 
 void AudioSystem::advance(float /*seconds*/, float unscaledSeconds) {
-    const bool held = listenerPaused_;
+    const bool held = voicesHeld();
     for (const auto& source : sources_.live()) {
         if (!held) source->advance(unscaledSeconds);
         source->sendSettings();

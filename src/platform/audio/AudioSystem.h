@@ -31,6 +31,8 @@ class AudioSystem : public Service {
     void setListenerPaused(bool paused);
 
     void beginFrame() override;
+    // While the engine is held every voice is held where it is, as by the listener's pause.
+    void holdChanged(bool held) override;
     void advance(float seconds, float unscaledSeconds) override;
 
     // AudioSource use.
@@ -40,11 +42,16 @@ class AudioSystem : public Service {
     size_t sourceCount() const { return sources_.size(); }
 
   private:
+    // The listener's pause or the engine's hold.
+    bool voicesHeld() const { return listenerPaused_ || engineHeld_; }
+    void sendListener();
+
     std::unique_ptr<AudioBackend> backend_;
     ComponentRegistry<AudioSource> sources_;
     ComponentRegistry<AudioSource> awaitingAwake_;
     float listenerVolume_ = 1.0f;
     bool listenerPaused_ = false;
+    bool engineHeld_ = false;
     AudioBackend::VoiceId nextVoiceId_ = 1;
 };
 

@@ -15,9 +15,9 @@ void Clock::setFixedDeltaTime(float seconds) {
     if (seconds > 0) fixedDeltaTime_ = seconds;
 }
 
-void Clock::beginFrame(float unscaledSeconds) {
+void Clock::beginFrame(float unscaledSeconds, bool held) {
     unscaledDeltaTime_ = std::clamp(unscaledSeconds, 0.0f, kMaximumFrameTime);
-    deltaTime_ = unscaledDeltaTime_ * timeScale_;
+    deltaTime_ = held ? 0.0f : unscaledDeltaTime_ * timeScale_;
     time_ += deltaTime_;
     unscaledTime_ += unscaledDeltaTime_;
     ++frameCount_;

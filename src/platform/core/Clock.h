@@ -37,8 +37,9 @@ class Clock {
         timeScaleObserver_ = std::move(observer);
     }
 
-    // Engine use: starts a frame of the given real length.
-    void beginFrame(float unscaledSeconds);
+    // Engine use: starts a frame of the given real length. A held frame passes in real time
+    // only: its scaled length is 0 and the game clock stands still, whatever the time scale.
+    void beginFrame(float unscaledSeconds, bool held = false);
     void setInPhysicsStep(bool value) { inPhysicsStep_ = value; }
 
   private:

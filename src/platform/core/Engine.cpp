@@ -250,28 +250,39 @@ void Engine::tick(float unscaledSeconds) {
         seconds = std::chrono::duration<double>(now - lapStart).count();
         lapStart = now;
     };
-    clock_.beginFrame(unscaledSeconds);
+    clock_.beginFrame(unscaledSeconds, held_);
     trace_.setFrame(clock_.frameCount());
     forEachService([&](Service& service) { service.beginFrame(); });
-    runStarts();
+    // Each phase asks afresh: a hold that begins within a frame (an advert shown by a button)
+    // holds the rest of it.
+    if (!held_) runStarts();
     lap(phaseTimes_.starts);
-    runPhysics();
+    if (!held_) runPhysics();
     lap(phaseTimes_.physics);
     forEachService([&](Service& service) { service.processInput(); });
     lap(phaseTimes_.input);
-    runUpdates(&Behaviour::update);
+    if (!held_) runUpdates(&Behaviour::update);
     lap(phaseTimes_.updates);
-    runRoutines();
+    if (!held_) runRoutines();
     lap(phaseTimes_.routines);
-    forEachService(
-        [&](Service& service) { service.advance(clock_.deltaTime(), clock_.unscaledDeltaTime()); });
+    if (!held_) {
+        forEachService([&](Service& service) {
+            service.advance(clock_.deltaTime(), clock_.unscaledDeltaTime());
+        });
+    }
     lap(phaseTimes_.advance);
-    runUpdates(&Behaviour::lateUpdate);
+    if (!held_) runUpdates(&Behaviour::lateUpdate);
     lap(phaseTimes_.lateUpdates);
     forEachService([&](Service& service) { service.render(); });
     lap(phaseTimes_.render);
     endFrame();
     lap(phaseTimes_.endOfFrame);
+}
+
+void Engine::setHeld(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    forEachService([&](Service& service) { service.holdChanged(held); });
 }
 
 void Engine::runStarts() {

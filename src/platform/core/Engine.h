@@ -17,6 +17,11 @@
 //  10. end of frame: due destructions, a requested scene load, the store written if it changed,
 //      destroyed objects released.
 //
+// While the engine is held (something outside the game has the screen, as an advert does on a
+// phone) a frame runs only steps 1, 2's beginFrame, 4, 9 and 10: input still reaches the top of
+// the interface and the frame is drawn, but no behaviour or routine runs, nothing steps or
+// animates, and the game clock stands still.
+//
 // Behaviours reach the engine through Engine::current(); there is one engine at a time.
 #pragma once
 
@@ -154,6 +159,11 @@ class Engine {
         return nullptr;
     }
 
+    // The hold: set and lifted by whatever takes the screen from the game. Services hear of every
+    // change (the audio pauses its voices). The time scale is left as the game set it.
+    void setHeld(bool held);
+    bool held() const { return held_; }
+
     // Quitting the application: the host ends the run after this frame.
     void quit();
     bool quitRequested() const { return quitRequested_; }
@@ -211,6 +221,7 @@ class Engine {
     double physicsAccumulator_ = 0;
     FramePhaseTimes phaseTimes_;
     bool quitRequested_ = false;
+    bool held_ = false;
     bool anyDestroyed_ = false;
 };
 

@@ -22,6 +22,8 @@ class Service {
     virtual void sceneUnloaded() {}
     // A new scene has been built.
     virtual void sceneLoaded() {}
+    // The engine's hold began (true) or ended (false): see Engine::setHeld.
+    virtual void holdChanged(bool /*held*/) {}
 };
 
 }  // namespace platform

@@ -137,8 +137,10 @@ TEST_F(AdCardTest, ScriptsCloseSkipOrFollowAnAdvertByItsControls) {
             interstitial->show();
         }
         EXPECT_EQ(cardPart("AdSkip").activeSelf(), test.video);
+        EXPECT_TRUE(engine().held()) << "the game is held behind the card";
         play(test.script + "frames 1\n");
         EXPECT_EQ(ads().screen().showing(), test.stillShowing);
+        EXPECT_EQ(engine().held(), test.stillShowing);
         EXPECT_EQ(recorder().events, test.expected);
     }
 }

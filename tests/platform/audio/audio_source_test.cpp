@@ -271,5 +271,35 @@ TEST(AudioSource, TheBackendMirrorsVoicesStartedPausedAndEnded) {
     EXPECT_EQ(calls, expected);
 }
 
+TEST(AudioSource, TheEnginesHoldSilencesTheDeviceAndKeepsTheListenersOwnPause) {
+    std::vector<std::string> calls;  // outlives the engine, whose teardown stops the voices
+    AudioFixture audio;
+    audio.engine.ensureService<AudioSystem>().setBackend(std::make_unique<RecordingBackend>(calls));
+    auto& music = audio.source("BGMusic", AudioClip::silent("music", 2.0));
+    music.play();
+    audio.frames(30);
+    calls.clear();
+
+    audio.engine.setHeld(true);
+    audio.frames(120);
+    EXPECT_NEAR(music.time(), 0.5, 1e-4);
+    EXPECT_TRUE(music.isPlaying()) << "held, not stopped";
+    audio.engine.setHeld(false);
+    audio.frames(30);
+    EXPECT_NEAR(music.time(), 1.0, 1e-4);
+
+    // The game's own pause outlasts a hold that begins and ends inside it.
+    AudioListener::setPaused(true);
+    audio.engine.setHeld(true);
+    audio.engine.setHeld(false);
+    audio.frames(30);
+    EXPECT_NEAR(music.time(), 1.0, 1e-4);
+    AudioListener::setPaused(false);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"listener 1.000000 paused", "listener 1.000000",
+                                        "listener 1.000000 paused", "listener 1.000000 paused",
+                                        "listener 1.000000 paused", "listener 1.000000"}));
+}
+
 }  // namespace
 }  // namespace platform

@@ -17,6 +17,9 @@ class RecordingService : public Service {
     void render() override { journal_.push_back("service:render"); }
     void sceneUnloaded() override { journal_.push_back("service:sceneUnloaded"); }
     void sceneLoaded() override { journal_.push_back("service:sceneLoaded"); }
+    void holdChanged(bool held) override {
+        journal_.push_back(held ? "service:held" : "service:released");
+    }
 
   private:
     Journal& journal_;

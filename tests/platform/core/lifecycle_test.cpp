@@ -101,6 +101,70 @@ TEST_F(LifecycleTest, OneFrameRunsItsStepsInTheDocumentedOrder) {
                                       "B:lateUpdate", "service:render"}));
 }
 
+Routine waitThenRecord(Journal& journal, float seconds, std::string entry) {
+    co_await WaitSeconds{seconds};
+    journal.push_back(entry);
+}
+
+TEST_F(LifecycleTest, AHeldFrameReadsInputAndDrawsButRunsNoPartOfTheGame) {
+    engine.addService<RecordingService>(journal);
+    engine.build([&] {
+        add("A");
+        add("B").startRoutine(recordEveryFrame(journal, "B:routine"));
+    });
+    engine.tick(kStep);
+    engine.clock().setTimeScale(0.5f);
+    take(journal);
+
+    engine.setHeld(true);
+    engine.setHeld(true);  // one change, one notice
+    const double gameTime = engine.clock().time();
+    const double realTime = engine.clock().unscaledTime();
+    for (int frame = 0; frame < 3; ++frame)
+        engine.tick(kStep);
+    EXPECT_EQ(
+        take(journal),
+        (Journal{"service:held", "service:beginFrame", "service:processInput", "service:render",
+                 "service:beginFrame", "service:processInput", "service:render",
+                 "service:beginFrame", "service:processInput", "service:render"}));
+    EXPECT_EQ(engine.clock().time(), gameTime);
+    EXPECT_EQ(engine.clock().deltaTime(), 0.0f);
+    EXPECT_EQ(engine.clock().unscaledTime(), realTime + 3 * kStep);
+    EXPECT_EQ(engine.clock().timeScale(), 0.5f) << "the game's own time scale is kept";
+
+    engine.setHeld(false);
+    engine.tick(2 * kStep);
+    EXPECT_EQ(
+        take(journal),
+        (Journal{"service:released", "service:beginFrame", "A:fixedUpdate", "B:fixedUpdate",
+                 "service:physicsStep", "service:processInput", "A:update", "B:update", "B:routine",
+                 "service:advance", "A:lateUpdate", "B:lateUpdate", "service:render"}));
+}
+
+TEST_F(LifecycleTest, AHoldBegunWithinAFrameHoldsTheRestOfItAndItsWaitsResumeAfter) {
+    RecordingBehaviour& a = add("A");
+    a.startRoutine(waitThenRecord(journal, 4 * kStep, "A:waited"));
+    engine.tick(kStep);
+    // An advert put up by a button's press, during the input phase of a frame.
+    a.reaction = [&](const std::string& hook) {
+        if (hook == "update") engine.setHeld(true);
+    };
+    take(journal);
+    engine.tick(kStep);
+    EXPECT_EQ(take(journal), (Journal{"A:fixedUpdate", "A:update"}));
+
+    a.reaction = nullptr;
+    for (int frame = 0; frame < 100; ++frame)
+        engine.tick(kStep);
+    EXPECT_TRUE(take(journal).empty());
+    engine.setHeld(false);
+    // Two of the four steps of the wait had passed before the hold.
+    engine.tick(kStep);
+    EXPECT_EQ(countOf(take(journal), "A:waited"), 0u);
+    engine.tick(kStep);
+    EXPECT_EQ(countOf(take(journal), "A:waited"), 1u);
+}
+
 struct PhysicsCase {
     const char* name;
     float fixedStep;
