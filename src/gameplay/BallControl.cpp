@@ -78,12 +78,14 @@ void BallControl::awake() {
     show(shotText, toText(int_Shot), "shotText");
     if (auto* text = shotText.get()) log("Shot " + platform::describe(*text));
 
-    // The instructions panel opens once per installation, before the very first hole; a stored
-    // value other than 0 or 1 does neither, and the opening then waits for CloseInstruct.
+    // The instructions panel opens once per installation, before the very first hole. A stored
+    // value other than 0 or 1 (a damaged store) counts as a first visit: otherwise the hole
+    // would wait for a close button that nothing shows.
     auto& prefs = platform::engine()->prefs();
     const int helpWindow = prefs.getInt("HelpWindow", 0);
-    if (helpWindow == 0 && !isinstrctn) {
+    if (helpWindow != 1 && !isinstrctn) {
         prefs.setInt("HelpWindow", 1);
+        instructionsOpen_ = true;
         fire(InstAnim, "isinstrct", "InstAnim");
     } else if (helpWindow == 1) {
         log("Help11111");
@@ -113,9 +115,9 @@ void BallControl::update() {
         }
     }
 
-    // 4.
-    if (auto* tee = game::require(initialpos, kOwner, "initialpos"))
-        distance = platform::Vector3::distance(node().position(), tee->node().position());
+    // 4. Once the ball is in the cup the distance stays the one it dropped in at: the cup moves
+    // the ball to the golfer afterwards.
+    if (!isLevelclear) measureDistance();
 
     // 5. A release hides the shot button one frame after the other two controls.
     if (isbtnup) {
@@ -147,17 +149,19 @@ void BallControl::update() {
 
 void BallControl::reArm() {
     log("Grounded");
-    setActive(btngolf, true, "btngolf");
+    // After the cup the ball comes to rest where the cup put it: no shot is left to play, so
+    // the shot controls stay hidden and the club panel closed.
+    if (!isLevelclear) setActive(btngolf, true, "btngolf");
     if (isLevelclear) {
         log("deactive");
         setActive(arrow, false, "arrow");
     } else {
         log("active");
         setActive(arrow, true, "arrow");
+        setActive(healthbar_obj, true, "healthbar_obj");
+        setActive(forceBtn, true, "forceBtn");
+        isground = true;
     }
-    setActive(healthbar_obj, true, "healthbar_obj");
-    setActive(forceBtn, true, "forceBtn");
-    isground = true;
 
     // The chase camera swings behind the ball again.
     if (auto* camera = game::require(CameraDirection::instance, kOwner, "CameraDirection.instance"))
@@ -253,6 +257,19 @@ void BallControl::faceFlag(const platform::Node& flag) {
     direction = flag.position() - node().position();
     Rotation = platform::Quaternion::lookRotation(direction);
     node().setRotation(Rotation);
+}
+
+bool BallControl::shotMayBePlayed() const {
+    auto& engine = *platform::engine();
+    const platform::SceneObject* window = pauseWindow.get();
+    const bool paused = engine.clock().timeScale() == 0 || (window && window->activeSelf());
+    return ishole && isground && !launchPending_ && !isLevelclear && !isvideo && !iswater_drowned &&
+           !instructionsOpen_ && !paused && !engine.held();
+}
+
+void BallControl::measureDistance() {
+    if (auto* tee = game::require(initialpos, kOwner, "initialpos"))
+        distance = platform::Vector3::distance(node().position(), tee->node().position());
 }
 
 int BallControl::golferIndex() const {

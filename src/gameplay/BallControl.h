@@ -163,6 +163,12 @@ class BallControl : public platform::Behaviour {
     platform::Routine Delay_Hole();
     platform::Routine DelayHelp();
 
+    // Whether a player could mean the shot controls now (the shot button, the aim arrow, the
+    // club panel): the hole is open and the ball lies ready, and no window or panel is in the
+    // way (the cup, the continue offer or the failure, the pause, the instructions, the water
+    // reset, an advert). The controls ask before they act.
+    bool shotMayBePlayed() const;
+
     // The course ends once the advanced hole number reaches this: all ten templates are played.
     static constexpr int kHolesPerCourse = 10;
 
@@ -175,6 +181,9 @@ class BallControl : public platform::Behaviour {
     int golferIndex() const;
     platform::Ref<platform::Node> golferNode(int index) const;
     platform::Ref<platform::AnimationController> golferAnimation(int index) const;
+    // The straight-line distance from the ball to the start point; `distance` unchanged when
+    // the start point is missing.
+    void measureDistance();
     // The ball's own rigid body, or null with one diagnostic line.
     platform::RigidBody* ballBody();
     // The at-rest test: the x component of the ball's spin reads exactly 0.
@@ -192,6 +201,9 @@ class BallControl : public platform::Behaviour {
     // The outcome of a hole (BallControlOutcome.cpp).
     void enterCup();
     void enterWater();
+    // Moves the ball to a point and holds it there, resting on the ground beneath (never inside
+    // it).
+    void restBallAt(const platform::Vector3& point);
     // Enables the CameraRotation on `object`; a missing one skips with a diagnostic line.
     static void enableCircling(platform::SceneObject& object, const char* field);
     // The hole-cleared window (BallControlCleared.cpp).
@@ -204,6 +216,11 @@ class BallControl : public platform::Behaviour {
     // frame while the ball is drowned, and only the first of them runs, so a shot played after
     // the ball is back on the tee is not frozen again by a late one.
     bool waterResetPending_ = false;
+    // The instructions panel is open: from its opening trigger to its close button. (The help
+    // panel is a hint over the middle of the screen: play goes on around it.)
+    bool instructionsOpen_ = false;
+    // A release was taken and its launch has not happened yet.
+    bool launchPending_ = false;
 
     // Checked uses of editor references: a missing one skips the step with one diagnostic line
     // naming the field.

@@ -52,6 +52,7 @@ void BallControl::CloseHelp() {
 
 void BallControl::CloseInstruct() {
     fire(InstAnim, "isinstrctclose", "InstAnim");
+    instructionsOpen_ = false;
     isinstrctn = true;
     if (auto* controller = game::require(instance, kOwner, "BallControl.instance"))
         log("isinstrctClose " + toText(controller->isinstrctn));

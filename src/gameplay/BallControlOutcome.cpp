@@ -3,6 +3,7 @@
 // later with game time stopped; water splashes, counts the entry and puts the ball back on the tee
 // 2 s later; with no shots left the continue offer grants two more shots or fails the hole, and
 // game time stops 5 s after a failure. Every wait counts scaled time, so a pause holds it.
+#include <algorithm>
 #include <string>
 
 #include "ads/QuorbixSdk.h"
@@ -16,7 +17,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/TextFormat.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 
 using platform::log;
@@ -85,15 +88,13 @@ void BallControl::enterCup() {
     setActive(arrow, false, "arrow");
     startRoutine(delay_LevelCleared());
 
-    // The ball goes to the first golfer's place whichever golfer plays, and stops there: with
+    // The record's distance is where the ball dropped in, measured before the ball is moved.
+    measureDistance();
+    // The ball goes to the first golfer's place whichever golfer plays, and stays there: with
     // the speed it dropped in with it would roll on through the countdown, into water or off the
-    // ground, and the cleared hole's record would count what happened after the cup.
+    // ground.
     if (auto* firstGolfer = game::require(varlo, kOwner, "varlo"))
-        node().setPosition(firstGolfer->position());
-    if (auto* body = ballBody()) {
-        body->setVelocity(platform::Vector3::zero());
-        body->setAngularVelocity(platform::Vector3::zero());
-    }
+        restBallAt(firstGolfer->position());
 
     const int golfer = golferIndex();
     if (golfer == 0 || golfer == 1) {
@@ -114,6 +115,29 @@ void BallControl::enterCup() {
         renderer->setEnabled(false);
     } else {
         game::reportMissing(kOwner, "the ball's MeshRenderer");
+    }
+}
+
+void BallControl::restBallAt(const platform::Vector3& point) {
+    platform::Vector3 place = point;
+    // The golfer's node is at its feet, which may be below the ground's surface where the
+    // ground slopes: the ball sits on the first solid surface under a point high above.
+    const auto* shape = object().getComponent<platform::SphereCollider>();
+    const auto* world = platform::engine()->service<platform::PhysicsWorld>();
+    if (shape && world) {
+        constexpr float kProbeHeight = 50;
+        const platform::Ray down{place + platform::Vector3{0, kProbeHeight, 0}, {0, -1, 0}};
+        for (const platform::RaycastHit& hit : world->raycastAll(down, 2 * kProbeHeight)) {
+            if (&hit.collider->object() == &object()) continue;
+            place.y = std::max(place.y, hit.point.y + shape->radius());
+            break;
+        }
+    }
+    node().setPosition(place);
+    if (auto* body = ballBody()) {
+        body->setVelocity(platform::Vector3::zero());
+        body->setAngularVelocity(platform::Vector3::zero());
+        body->setConstraints(platform::RigidBodyConstraints::FreezeAll);
     }
 }
 

@@ -71,6 +71,7 @@ void logDistance(const DistanceRow& row, float lift) {
 }  // namespace
 
 void BallControl::OnPointerDown() {
+    if (!shotMayBePlayed()) return;
     ispointer = true;
     // Undoes the freeze of a water reset.
     if (auto* body = ballBody()) body->setConstraints(platform::RigidBodyConstraints::None);
@@ -126,6 +127,9 @@ void BallControl::powerAndPointsStep() {
 }
 
 void BallControl::OnPointerUp() {
+    // Only the release of a press that began a shot plays it.
+    if (!ispointer) return;
+    launchPending_ = true;
     iswater_drowned = false;
     isbtnup = true;
     ispointer = false;
@@ -153,6 +157,7 @@ platform::Routine BallControl::GolfSound() {
 
 platform::Routine BallControl::Delay_Pointerup() {
     co_await platform::WaitSeconds{1};
+    launchPending_ = false;
     FillAmount = 0;
     showFill(content, 0, "content");
     show(scoreText, toText(score), "scoreText");

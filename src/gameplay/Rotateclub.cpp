@@ -87,8 +87,10 @@ void Rotateclub::onPointerUp(const platform::PointerEvent& /*event*/) {
 void Rotateclub::onDrag(const platform::PointerEvent& /*event*/) {
     using platform::Vector3;
     platform::Engine& engine = *platform::engine();
-    // The pause window stops time; aiming waits for it.
+    // The pause window stops time; aiming waits for it, and for every other window in the way.
     if (engine.clock().timeScale() == 0) return;
+    if (const BallControl* ball = BallControl::instance.get(); ball && !ball->shotMayBePlayed())
+        return;
 
     const platform::Vector2 pointer = engine.input().pointerPosition();
     if (platform::Camera* camera = platform::Camera::main()) {

@@ -54,8 +54,8 @@ void SelectShots::ShotActive() {
     auto* ball = game::require(BallControl::instance, kOwner, "BallControl.instance");
     if (!ball) return;
     platform::log("isground " + platform::toText(ball->isground));
-    // Not while the ball is in play or the shot button is held.
-    if (!ball->isground || ball->ispointer) return;
+    // Not while the ball is in play or the shot button is held, nor under a window.
+    if (!ball->isground || ball->ispointer || !ball->shotMayBePlayed()) return;
     isshotclosed = true;
     setActive(shot, true, "shot");
     playClick();

@@ -18,8 +18,16 @@ constexpr int kHoleCount = 10;
 void Load_Level::awake() {
     instance = sharedAs<Load_Level>();
     auto& engine = *platform::engine();
-    const int hole = engine.prefs().getInt("nextsceneload", 0);
-    if (hole < 0 || hole >= kHoleCount) return;
+    int hole = engine.prefs().getInt("nextsceneload", 0);
+    if (hole < 0 || hole >= kHoleCount) {
+        // Finishing a course leaves 10 there, and a damaged store may hold anything: a course
+        // scene with no hole in it would have no way out. The hole plays as the first one
+        // throughout (its labels, its record, the next hole after it).
+        platform::log("Stored hole number " + platform::toText(hole) +
+                      " is outside the course: building the first hole");
+        hole = 0;
+        engine.prefs().setInt("nextsceneload", hole);
+    }
     platform::log("Scene" + platform::toText(hole));
     const auto index = static_cast<size_t>(hole);
     // A shorter list or an empty entry builds nothing rather than a wrong hole.

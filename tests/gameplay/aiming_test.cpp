@@ -37,6 +37,9 @@ class AimTest : public PointerTest {
     // `flagYaw`, and the controller and chase camera the arrow talks to (their fields only).
     void buildAim(float flagYaw, float speed = kSpeed, Vector3 at = {}) {
         controller = std::make_shared<BallControl>();
+        // The hole is open and the ball lies ready.
+        controller->ishole = true;
+        controller->isground = true;
         BallControl::instance = controller;
         chase = std::make_shared<CameraDirection>();
         CameraDirection::instance = chase;

@@ -33,13 +33,22 @@ TEST_P(OpeningTest, InstructionsOnceThenTheOpeningBeginsAtOnce) {
     seconds(7);
     EXPECT_EQ(ball().ishole, row.opensAtOnce);
     EXPECT_EQ(shown(hole.interface.shotButton), row.opensAtOnce);
+    if (!row.instructionsOpen) return;
+    // The open instructions are the way into the hole.
+    ASSERT_TRUE(hold("CloseInstruct", 1));
+    seconds(6.1f);
+    EXPECT_TRUE(ball().ishole);
+    EXPECT_TRUE(shown(hole.interface.shotButton));
 }
 
 INSTANTIATE_TEST_SUITE_P(Installations, OpeningTest,
                          ::testing::Values(OpeningCase{std::nullopt, true, 1, false},
                                            OpeningCase{1, false, 1, true},
-                                           // Neither: the opening waits for CloseInstruct.
-                                           OpeningCase{2, false, 2, false}));
+                                           // Any other value (a damaged store) is a first visit:
+                                           // otherwise nothing would ever close the wait.
+                                           OpeningCase{0, true, 1, false},
+                                           OpeningCase{2, true, 1, false},
+                                           OpeningCase{-1, true, 1, false}));
 
 TEST_F(ControlsTest, FreshInstallationOpensOnceTheInstructionsAreClosed) {
     buildHole(std::nullopt);

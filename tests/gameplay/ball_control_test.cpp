@@ -121,7 +121,8 @@ TEST_F(BallControlTest, ShotFliesWithTheControlsHiddenAndReArmsOnceTheBallRests)
     EXPECT_TRUE(log.contains("btnactive (0.00, 0.00, 0.00)"));
 }
 
-// The out-of-shots check and the re-arm after the cup both wait for the ball's spin to stop.
+// The out-of-shots check and the re-arm after the cup both wait for the ball's spin to stop; the
+// re-arm after the cup brings back no shot control.
 struct LastShotCase {
     bool inCup;
     bool failed;
@@ -148,7 +149,9 @@ TEST_P(LastShotTest, OutOfShotsOnlyOnceTheBallRestsAndNotInTheCup) {
     EXPECT_EQ(log.contains("Failed"), row.failed);
     EXPECT_TRUE(log.contains(row.armLine));
     EXPECT_EQ(shown(hole.arrow), row.arrowShown);
-    EXPECT_TRUE(shown(hole.interface.shotButton));
+    // In the cup no shot is left to play: the shot controls stay hidden.
+    EXPECT_EQ(shown(hole.interface.shotButton), !row.inCup);
+    EXPECT_EQ(ball().isground, !row.inCup);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, LastShotTest,

@@ -78,8 +78,9 @@ TEST_P(CupGolferTest, CupMovesAndHidesTheBallAndHandsOverToTheGolfersRig) {
     body().setVelocity({0, 0, 3});
     ASSERT_TRUE(runUntilLogged("cup", 30));
 
-    // To the first golfer's place whichever golfer plays.
-    expectAt(hole.ball->node().position(), firstGolfer, 0.1f);
+    // To the first golfer's place whichever golfer plays, resting on the ground there.
+    const float radius = test_support::testHoleLayout().ball.radius;
+    expectAt(hole.ball->node().position(), firstGolfer + Vector3{0, radius, 0}, 0.1f);
     EXPECT_FALSE(ballDrawn());
     EXPECT_FALSE(chasing());
     for (const char* event : {"trigger varlo iscleared", "trigger denrik iscleared"})
@@ -98,6 +99,39 @@ INSTANTIATE_TEST_SUITE_P(Golfers, CupGolferTest,
                          ::testing::Values(GolferCase{0, "trigger varlo iscleared", 0},
                                            GolferCase{1, "trigger denrik iscleared", 1},
                                            GolferCase{2, nullptr, -1}));
+
+// The record's distance is the ball's own, where it dropped in, whichever golfer plays; the cup
+// then rests the ball on the ground at the first golfer's place, even where that golfer's feet
+// are below the ground's surface (as on a slope), and it stays there.
+class CupRecordTest : public OutcomeTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CupRecordTest, RecordDistanceIsTheBallsOwnAndTheBallRestsOnTheGround) {
+    const content::HoleLayout layout = test_support::testHoleLayout();
+    buildHoleFrom(layout, GetParam());
+    openHole();
+    platform::Node& firstGolfer = hole.firstGolfer->node();
+    firstGolfer.setPosition(firstGolfer.position() - Vector3{0, 0.4f, 0});
+    const Vector3 tee = ball().initialpos->node().position();
+    const Vector3 cup = hole.cup->node().position();
+    hole.ball->node().setPosition(cup + Vector3{0, 0.1f, -0.5f});
+    body().setVelocity({0, 0, 3});
+    ASSERT_TRUE(runUntilLogged("cup", 30));
+    frames(1);
+    const float groundTop = layout.tee.y;
+    const Vector3 putAt = hole.ball->node().position();
+    EXPECT_GE(putAt.y, groundTop + layout.ball.radius - 1e-3f) << platform::toText(putAt);
+
+    seconds(8.1f);
+    ASSERT_TRUE(shown(hole.interface.levelClear));
+    // Truncated to whole metres, from where the ball touched the cup's volume.
+    EXPECT_NEAR(engine.prefs().getInt("level1score10", -1), Vector3::distance(cup, tee), 1.5f);
+    expectAt(hole.ball->node().position(), putAt, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Golfers, CupRecordTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& test) {
+                             return "Golfer" + std::to_string(test.param);
+                         });
 
 // The cup puts the ball at the first golfer's place and it stays there: a ball that kept the speed
 // it dropped in with would roll on through the countdown, here into water a metre ahead, and the

@@ -97,22 +97,25 @@ TEST_F(SceneFlowTest, BackKeyInACourseOnlyAsksTheHoleToPause) {
     EXPECT_TRUE(pauseWindow->activeSelf());
 }
 
-TEST_F(SceneFlowTest, BackKeyInACourseThatBuiltNoHoleLeavesTheLastHoleAlone) {
+TEST_F(SceneFlowTest, ACourseSceneAfterTheLastHoleBuildsTheFirstOneWithAWayOut) {
     enter("Mode1");
     frames(7 * 60);
     auto previous = BallControl::instance;
     ASSERT_TRUE(previous->ishole);
-    engine.prefs().setInt("nextsceneload", 10);
+    engine.prefs().setInt("nextsceneload", 10);  // what the tenth hole's next button leaves
     engine.scenes().loadScene("Mode1");
-    frames(1);
-    ASSERT_EQ(BallControl::instance, previous);  // nothing newer published itself
+    frames(7 * 60);
+    ASSERT_TRUE(BallControl::instance);
+    EXPECT_NE(BallControl::instance, previous);
+    EXPECT_TRUE(shown("HoleTemplate0"));
+    EXPECT_EQ(stored("nextsceneload"), 0);
     backKey();
-    EXPECT_EQ(engine.clock().timeScale(), 1.0f);
+    EXPECT_EQ(engine.clock().timeScale(), 0.0f);
 }
 
 struct HoleChoiceCase {
     std::optional<int> stored;  // none: a first run, nothing stored
-    std::optional<int> built;   // the template built, none for no hole
+    int built;                  // the template built
 };
 
 class HoleChoiceTest : public MenuTest, public ::testing::WithParamInterface<HoleChoiceCase> {};
@@ -127,21 +130,30 @@ TEST_P(HoleChoiceTest, CourseSceneBuildsTheStoredTemplateOnly) {
         EXPECT_EQ(shown("HoleTemplate" + std::to_string(i)), expected) << i;
         EXPECT_EQ(log.contains("Scene" + std::to_string(i)), expected) << i;
     }
-    if (row.built) {
-        auto* marker = engine.find("HoleTemplate" + std::to_string(*row.built));
-        EXPECT_FLOAT_EQ(marker->node().position().x,
-                        test_support::kHoleTemplateSpacing * static_cast<float>(*row.built));
-        EXPECT_EQ(marker->node().parent(), nullptr);
-        EXPECT_TRUE(BallControl::instance);
-    } else {
-        EXPECT_FALSE(BallControl::instance);
-    }
+    auto* marker = engine.find("HoleTemplate" + std::to_string(row.built));
+    ASSERT_TRUE(marker);
+    EXPECT_FLOAT_EQ(marker->node().position().x,
+                    test_support::kHoleTemplateSpacing * static_cast<float>(row.built));
+    EXPECT_EQ(marker->node().parent(), nullptr);
+    EXPECT_TRUE(BallControl::instance);
+    // A number outside the course is said once and replaced, so the hole plays as the first.
+    const bool outside = row.stored && row.stored != row.built;
+    const std::string notice = "Stored hole number " + std::to_string(row.stored.value_or(0)) +
+                               " is outside the course: building the first hole";
+    EXPECT_EQ(log.count(notice), outside ? 1u : 0u);
+    EXPECT_EQ(engine.prefs().getInt("nextsceneload", 0), row.built);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, HoleChoiceTest,
                          ::testing::Values(HoleChoiceCase{std::nullopt, 0}, HoleChoiceCase{7, 7},
-                                           HoleChoiceCase{9, 9}, HoleChoiceCase{10, std::nullopt},
-                                           HoleChoiceCase{-1, std::nullopt}));
+                                           HoleChoiceCase{9, 9}, HoleChoiceCase{10, 0},
+                                           HoleChoiceCase{-1, 0}, HoleChoiceCase{1000000, 0}),
+                         [](const ::testing::TestParamInfo<HoleChoiceCase>& test) {
+                             const auto& stored = test.param.stored;
+                             if (!stored) return std::string("NothingStored");
+                             return (*stored < 0 ? "StoredMinus" : "Stored") +
+                                    std::to_string(*stored < 0 ? -*stored : *stored);
+                         });
 
 TEST_F(SceneFlowTest, FromTheLogoThroughTheMenusToTheFirstHole) {
     enter("Logo");
