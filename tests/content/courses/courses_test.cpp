@@ -76,6 +76,7 @@ class CourseHoleTest : public gameplay::testing::HoleTest,
         return top;
     }
     void readWaterVolumes() {
+        waterVolumes.clear();
         for (platform::SceneObject* water : engine.findAllWithTag("water")) {
             for (platform::Collider* volume : water->getComponents<platform::Collider>()) {
                 EXPECT_TRUE(volume->isTrigger());
@@ -118,13 +119,23 @@ class CourseHoleTest : public gameplay::testing::HoleTest,
         return -1;
     }
 
+  public:
+    // The checks, each run on the one build of the hole (see the test below); each leaves the
+    // ball where it likes, and the next puts it where it needs it.
+    void templateBuildsTheHoleOnItsTerrain();
+    void waterLiesBeyondEveryEdgeAndUnderEveryWaterSurface();
+    void ballRestsSoonOnFairwayRoughAndGreen();
+    void ballLyingOnASlopeStaysPutWhenWokenForTheNextShot();
+    // Enters the water: last.
+    void ballDroppedBeyondAnEdgeComesBackToTheTee();
+
+  protected:
     content::DesignedHole designed;
     const content::HoleTerrain& terrain;
     std::vector<platform::Bounds> waterVolumes;
 };
 
-TEST_P(CourseHoleTest, TemplateBuildsTheHoleOnItsTerrain) {
-    buildFromTemplate();
+void CourseHoleTest::templateBuildsTheHoleOnItsTerrain() {
     EXPECT_EQ(engine.findAllWithTag("cup").size(), 1u);
     const Vector3 teeAbove = designed.layout.tee + Vector3{0, content::kCourseBall.radius, 0};
     EXPECT_EQ(hole.tee->node().position(), teeAbove);
@@ -140,8 +151,7 @@ TEST_P(CourseHoleTest, TemplateBuildsTheHoleOnItsTerrain) {
               SurfaceKind::Green);
 }
 
-TEST_P(CourseHoleTest, WaterLiesBeyondEveryEdgeAndUnderEveryWaterSurface) {
-    buildFromTemplate();
+void CourseHoleTest::waterLiesBeyondEveryEdgeAndUnderEveryWaterSurface() {
     readWaterVolumes();
     const content::PlanBox& land = designed.land;
     // A ring just beyond the land and one far out: water all round.
@@ -177,8 +187,7 @@ TEST_P(CourseHoleTest, WaterLiesBeyondEveryEdgeAndUnderEveryWaterSurface) {
     }
 }
 
-TEST_P(CourseHoleTest, BallDroppedBeyondAnEdgeComesBackToTheTee) {
-    buildFromTemplate();
+void CourseHoleTest::ballDroppedBeyondAnEdgeComesBackToTheTee() {
     readWaterVolumes();
     const content::PlanBox& land = designed.land;
     const float level = *terrain.waterLevel;
@@ -200,6 +209,10 @@ TEST_P(CourseHoleTest, BallDroppedBeyondAnEdgeComesBackToTheTee) {
     };
     const float midX = (land.minimumX + land.maximumX) / 2;
     const float midZ = (land.minimumZ + land.maximumZ) / 2;
+    // Counted from what the hole held before (a ball dropped by an earlier check may have found
+    // water too).
+    const int before = ball().drowned_int;
+    const size_t logged = lineCount("WaterCollision");
     int entries = 0;
     for (const Vector3& point : {clearOfSeams({land.minimumX - 10, level, midZ}, {0, 0, 1}),
                                  clearOfSeams({land.maximumX + 10, level, midZ}, {0, 0, 1}),
@@ -210,19 +223,19 @@ TEST_P(CourseHoleTest, BallDroppedBeyondAnEdgeComesBackToTheTee) {
         body().setVelocity(Vector3::zero());
         ++entries;
         for (int frame = 0;
-             frame < 180 && lineCount("WaterCollision") < static_cast<size_t>(entries); ++frame)
+             frame < 180 && lineCount("WaterCollision") < logged + static_cast<size_t>(entries);
+             ++frame)
             engine.tick(frameLength);
-        ASSERT_EQ(lineCount("WaterCollision"), static_cast<size_t>(entries))
+        ASSERT_EQ(lineCount("WaterCollision"), logged + static_cast<size_t>(entries))
             << point.x << ", " << point.z;
         // The last of the water resets is over about four seconds after the entry.
         seconds(4.5f);
-        EXPECT_EQ(ball().drowned_int, entries);
+        EXPECT_EQ(ball().drowned_int, before + entries);
         EXPECT_LT(Vector3::distance(body().position(), hole.tee->node().position()), 0.01f);
     }
 }
 
-TEST_P(CourseHoleTest, BallRestsSoonOnFairwayRoughAndGreen) {
-    buildFromTemplate();
+void CourseHoleTest::ballRestsSoonOnFairwayRoughAndGreen() {
     for (SurfaceKind kind : {SurfaceKind::Fairway, SurfaceKind::Rough, SurfaceKind::Green}) {
         const std::vector<Vector3> points = samplesOf(kind, 4);
         const bool mown =
@@ -241,8 +254,7 @@ TEST_P(CourseHoleTest, BallRestsSoonOnFairwayRoughAndGreen) {
     }
 }
 
-TEST_P(CourseHoleTest, BallLyingOnASlopeStaysPutWhenWokenForTheNextShot) {
-    buildFromTemplate();
+void CourseHoleTest::ballLyingOnASlopeStaysPutWhenWokenForTheNextShot() {
     // The steepest mown or rough ground a ball can lie on.
     const content::HeightGrid& grid = terrain.grid;
     Vector3 steepest;
@@ -277,6 +289,30 @@ TEST_P(CourseHoleTest, BallLyingOnASlopeStaysPutWhenWokenForTheNextShot) {
     // would move some centimetres and turn its line by tens of degrees.
     EXPECT_LT(Vector3::distance(body().position(), lying), 0.005f) << "slope " << steepestSlope;
     EXPECT_LT(platform::Quaternion::angle(hole.ball->node().rotation(), facing), 2.0f);
+}
+
+// Each hole is built once (the build is most of the time a hole takes) and every check runs on
+// it; a check that stops early stops only itself.
+TEST_P(CourseHoleTest, BuildsAHolePlayableFromTeeToCupWithWaterAllRound) {
+    ASSERT_NO_FATAL_FAILURE(buildFromTemplate());
+    const std::pair<const char*, void (CourseHoleTest::*)()> checks[] = {
+        {"the template builds the hole on its terrain",
+         &CourseHoleTest::templateBuildsTheHoleOnItsTerrain},
+        {"water lies beyond every edge and under every water surface",
+         &CourseHoleTest::waterLiesBeyondEveryEdgeAndUnderEveryWaterSurface},
+        {"a ball rests soon on fairway, rough and green",
+         &CourseHoleTest::ballRestsSoonOnFairwayRoughAndGreen},
+        {"a ball lying on a slope stays put when woken for the next shot",
+         &CourseHoleTest::ballLyingOnASlopeStaysPutWhenWokenForTheNextShot},
+        {"a ball dropped beyond an edge comes back to the tee",
+         &CourseHoleTest::ballDroppedBeyondAnEdgeComesBackToTheTee},
+    };
+    for (const auto& [name, check] : checks) {
+        SCOPED_TRACE(name);
+        (this->*check)();
+        // Whatever water a check found is reset before the next one moves the ball.
+        if (ball().iswater_drowned) seconds(4.5f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothCourses, CourseHoleTest, ::testing::ValuesIn(everyHole()),
