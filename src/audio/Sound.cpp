@@ -1,7 +1,7 @@
 #include "audio/Sound.h"
 
 #include "ads/QuorbixSdk.h"
-#include "gameplay/EditorReference.h"
+#include "common/EditorReference.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 

@@ -1,6 +1,6 @@
 #include "audio/SoundControl.h"
 
-#include "gameplay/EditorReference.h"
+#include "common/EditorReference.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PrefsStore.h"

@@ -1,6 +1,6 @@
 #include "cameras/CamControl.h"
 
-#include "gameplay/EditorReference.h"
+#include "common/EditorReference.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/RigidBody.h"

@@ -1,7 +1,7 @@
 #include "cameras/CamDirection.h"
 
 #include "cameras/CameraSteering.h"
-#include "gameplay/EditorReference.h"
+#include "common/EditorReference.h"
 #include "platform/core/Engine.h"
 
 void CamDirection::update() {

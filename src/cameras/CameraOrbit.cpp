@@ -1,6 +1,6 @@
 #include "cameras/CameraOrbit.h"
 
-#include "gameplay/EditorReference.h"
+#include "common/EditorReference.h"
 #include "platform/core/Engine.h"
 #include "platform/core/math/MathUtil.h"
 #include "platform/core/math/Quaternion.h"

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "gameplay/EditorReference.h"
-#include "menus/CharacterSelections.h"
+#include "common/EditorReference.h"
+#include "common/SetupChoice.h"
 
 namespace {
 
 // The chosen golfer's node; null for a selection index other than 0 and 1, or an element
 // the scene left out.
 platform::Node* golferNode(const std::vector<platform::Ref<platform::Node>>& targets) {
-    auto* selection = game::require(CharacterSelections::character, "CameraRotation",
+    auto* selection = game::require(game::GolferChoice::published, "CameraRotation",
                                     "CharacterSelections.character");
     if (!selection) return nullptr;
     const int index = selection->selectionIndex;

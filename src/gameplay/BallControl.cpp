@@ -7,10 +7,10 @@
 
 #include "audio/BGSoundScript.h"
 #include "cameras/CameraDirection.h"
-#include "gameplay/EditorReference.h"
+#include "common/EditorReference.h"
+#include "common/SetupChoice.h"
 #include "gameplay/Rotateclub.h"
 #include "gameplay/SelectShots.h"
-#include "menus/CharacterSelections.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/TextFormat.h"
@@ -274,7 +274,7 @@ void BallControl::measureDistance() {
 
 int BallControl::golferIndex() const {
     auto* selection =
-        game::require(CharacterSelections::character, kOwner, "CharacterSelections.character");
+        game::require(game::GolferChoice::published, kOwner, "CharacterSelections.character");
     return selection ? selection->selectionIndex : -1;
 }
 

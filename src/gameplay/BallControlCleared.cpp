@@ -10,9 +10,9 @@
 #include <limits>
 #include <string>
 
+#include "common/EditorReference.h"
+#include "common/SetupChoice.h"
 #include "gameplay/BallControl.h"
-#include "gameplay/EditorReference.h"
-#include "menus/HomeButns.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/TextFormat.h"
@@ -128,7 +128,7 @@ void BallControl::showScoreCard() {
 
 void BallControl::showClearedLabels() {
     // The setup menu's last choice, kept by its class-wide instance while the course plays.
-    auto* menu = game::require(HomeButns::instance, kOwner, "HomeButns.instance");
+    auto* menu = game::require(game::CourseChoice::published, kOwner, "HomeButns.instance");
     if (!menu) return;
     auto* icon = game::require(sunnycloudyLevelc_img, kOwner, "sunnycloudyLevelc_img");
     if (menu->israiny) {

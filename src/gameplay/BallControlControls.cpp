@@ -5,9 +5,9 @@
 #include "ads/QuorbixSdk.h"
 #include "audio/BGSoundScript.h"
 #include "audio/Sound.h"
+#include "common/EditorReference.h"
+#include "common/SetupChoice.h"
 #include "gameplay/BallControl.h"
-#include "gameplay/EditorReference.h"
-#include "menus/HomeButns.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/TextFormat.h"
@@ -102,7 +102,7 @@ void BallControl::Next() {
     // The setup menu's hole counter; a hole started without passing the menu (a course scene
     // loaded directly) advances from the stored hole number instead.
     int advanced = 0;
-    if (auto* menu = game::require(HomeButns::instance, kOwner, "HomeButns.instance")) {
+    if (auto* menu = game::require(game::CourseChoice::published, kOwner, "HomeButns.instance")) {
         advanced = ++menu->next_int;
     } else {
         advanced = engine.prefs().getInt("nextsceneload", 0) + 1;

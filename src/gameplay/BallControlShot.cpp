@@ -8,8 +8,8 @@
 
 #include "audio/Sound.h"
 #include "cameras/CameraDirection.h"
+#include "common/EditorReference.h"
 #include "gameplay/BallControl.h"
-#include "gameplay/EditorReference.h"
 #include "gameplay/SelectShots.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

@@ -1,7 +1,7 @@
 #include "gameplay/ClearWindowCall.h"
 
+#include "common/EditorReference.h"
 #include "gameplay/BallControl.h"
-#include "gameplay/EditorReference.h"
 
 void ClearWindowCall::start() {
     auto* ball = game::require(BallControl::instance, "ClearWindowCall", "BallControl.instance");

@@ -1,7 +1,7 @@
 // The flag marker: faces the flag once, then takes its yaw from each drag frame.
 #include "gameplay/Cube.h"
 
-#include "gameplay/EditorReference.h"
+#include "common/EditorReference.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 

@@ -1,7 +1,7 @@
 // The putter head: a constant force released by "Fire1", gone at the first contact.
 #include "gameplay/Putter.h"
 
-#include "gameplay/EditorReference.h"
+#include "common/EditorReference.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "cameras/CameraDirection.h"
+#include "common/EditorReference.h"
 #include "gameplay/BallControl.h"
-#include "gameplay/EditorReference.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/TextFormat.h"

@@ -6,8 +6,8 @@
 
 #include "ads/QuorbixSdk.h"
 #include "audio/Sound.h"
+#include "common/EditorReference.h"
 #include "gameplay/BallControl.h"
-#include "gameplay/EditorReference.h"
 #include "platform/core/Log.h"
 #include "platform/core/TextFormat.h"
 

@@ -1,7 +1,7 @@
 // The scrollbar's indicator arrow: one flip on reaching 0, a reset in every frame at 1.
 #include "gameplay/Slider.h"
 
-#include "gameplay/EditorReference.h"
+#include "common/EditorReference.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/TextFormat.h"

@@ -1,7 +1,7 @@
 // The test spawner: a copy, one random push, removal after its lifetime.
 #include "gameplay/Spawn.h"
 
-#include "gameplay/EditorReference.h"
+#include "common/EditorReference.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/RigidBody.h"

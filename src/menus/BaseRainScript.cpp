@@ -1,7 +1,7 @@
 #include "menus/BaseRainScript.h"
 
+#include "common/EditorReference.h"
 #include "gameplay/BallControl.h"
-#include "gameplay/EditorReference.h"
 #include "menus/CharacterSelections.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "menus/CharacterSelections.h"
 
-#include "gameplay/EditorReference.h"
+#include "common/EditorReference.h"
 #include "menus/ClickSound.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -25,6 +25,7 @@ void setActive(const platform::Ref<platform::SceneObject>& object, bool active, 
 
 void CharacterSelections::awake() {
     character = sharedAs<CharacterSelections>();
+    published = character;
     selectionIndex = platform::engine()->prefs().getInt("PreferedModel", 0);
     const bool showAll = inSetupMenu();
     models.clear();

@@ -1,7 +1,7 @@
 #include "menus/ClickSound.h"
 
 #include "audio/Sound.h"
-#include "gameplay/EditorReference.h"
+#include "common/EditorReference.h"
 
 namespace menus {
 

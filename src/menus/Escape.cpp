@@ -1,7 +1,7 @@
 #include "menus/Escape.h"
 
+#include "common/EditorReference.h"
 #include "gameplay/BallControl.h"
-#include "gameplay/EditorReference.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/scenes/SceneManager.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "ads/QuorbixSdk.h"
-#include "gameplay/EditorReference.h"
+#include "common/EditorReference.h"
 #include "menus/CharacterSelections.h"
 #include "menus/ClickSound.h"
 #include "menus/LoadingScreen.h"
@@ -35,6 +35,7 @@ void HomeButns::start() {
     prefs().setInt("PebbleBeach", 0);
     prefs().setInt("HighMeadows", 0);
     instance = sharedAs<HomeButns>();
+    published = instance;
     isSelect_Golfcource_1 = true;
     setActive(characterobj, true, "characterobj");
     // The stored weather, shown and flagged but not written: a hole then shows the sky this menu

@@ -6,14 +6,15 @@
 
 #include <memory>
 
+#include "common/SetupChoice.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 
-class HomeButns : public platform::Behaviour {
+class HomeButns : public platform::Behaviour, public game::CourseChoice {
   public:
-    // The last setup menu; set once before its first frame.
+    // The last setup menu; set once before its first frame (with CourseChoice::published).
     static inline std::shared_ptr<HomeButns> instance;
 
     platform::Ref<platform::SceneObject> characterobj;  // the golfer panel
@@ -24,16 +25,11 @@ class HomeButns : public platform::Behaviour {
     platform::Ref<platform::SceneObject> cloudyobj;
     platform::Ref<platform::SceneObject> select1;  // markers of the course choice
     platform::Ref<platform::SceneObject> select2;
-    // At most one of each group is set.
-    bool issunny = false;  // weather chosen in this visit
-    bool israiny = false;
-    bool iscloudy = false;
-    bool ispebbleBeach = false;  // course chosen in this visit
-    bool ishighMeadows = false;
+    // issunny, israiny, iscloudy, ispebbleBeach, ishighMeadows (CourseChoice): the choice flags.
     platform::Ref<platform::AnimationController> popupanim;  // the first-visit popup
     bool isSelect_Golfcource_1 = false;  // the course load takes "Mode1"; cleared as it begins
     bool isSelect_Golfcource_2 = false;  // the course load takes "Mode2"; cleared as it begins
-    int next_int = 0;  // the hole counter: index of the hole template being played
+    // next_int (CourseChoice): the hole counter.
 
     // Entering the menu: the course choice is reset, the first course is taken unless another
     // is picked, the golfer panel and the stored weather show, the start hole is stored and the

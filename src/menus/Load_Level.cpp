@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "gameplay/EditorReference.h"
+#include "common/EditorReference.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/TextFormat.h"

@@ -1,6 +1,6 @@
 #include "menus/LoadingScreen.h"
 
-#include "gameplay/EditorReference.h"
+#include "common/EditorReference.h"
 #include "menus/HomeButns.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "gameplay/EditorReference.h"
+#include "common/EditorReference.h"
 #include "menus/RainScript.h"
 #include "menus/RainSplash.h"
 #include "platform/core/Engine.h"

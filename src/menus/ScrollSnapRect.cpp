@@ -5,7 +5,7 @@
 #include <limits>
 #include <memory>
 
-#include "gameplay/EditorReference.h"
+#include "common/EditorReference.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/TextFormat.h"

@@ -3,8 +3,8 @@
 #include <iterator>
 #include <string>
 
+#include "common/EditorReference.h"
 #include "gameplay/BallControl.h"
-#include "gameplay/EditorReference.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefsStore.h"

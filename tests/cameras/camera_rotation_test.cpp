@@ -6,7 +6,7 @@
 
 #include "CameraFixture.h"
 #include "cameras/CameraRotation.h"
-#include "menus/CharacterSelections.h"
+#include "common/SetupChoice.h"
 #include "platform/core/math/Quaternion.h"
 
 namespace cameras::testing {
@@ -21,14 +21,14 @@ constexpr Vector3 kSecondGolfer{12, 0, 4};
 
 class CameraRotationTest : public CameraTest {
   protected:
-    ~CameraRotationTest() override { CharacterSelections::character.reset(); }
+    ~CameraRotationTest() override { game::GolferChoice::published.reset(); }
 
     // Publishes a golfer choice of index, as a setup menu leaves it behind for the course scenes:
     // only its plain field is read, so no scene object is needed.
     void chooseGolfer(int index) {
-        auto menu = std::make_shared<CharacterSelections>();
-        menu->selectionIndex = index;
-        CharacterSelections::character = menu;
+        auto choice = std::make_shared<game::GolferChoice>();
+        choice->selectionIndex = index;
+        game::GolferChoice::published = choice;
     }
 
     CameraRotation& makeRig(float speed, int golfers = 2) {
@@ -117,7 +117,7 @@ TEST_F(CameraRotationTest, WithoutAGolferToLookAtItOnlySlides) {
     const Quaternion turned = Quaternion::fromEuler({0, 90, 0});
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        CharacterSelections::character.reset();
+        game::GolferChoice::published.reset();
         if (test.index) chooseGolfer(*test.index);
         camera.node().setPositionAndRotation(kCameraStart, turned);
         auto& rotation = makeRig(0.5f, test.golfers);

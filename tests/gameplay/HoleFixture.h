@@ -43,7 +43,9 @@ inline void forgetInstances() {
     Rotateclub::instance.reset();
     CameraDirection::instance.reset();
     CharacterSelections::character.reset();
+    game::GolferChoice::published.reset();
     HomeButns::instance.reset();
+    game::CourseChoice::published.reset();
     Sound::instance.reset();
     BGSoundScript::bginstance.reset();
 }
@@ -69,6 +71,7 @@ class HoleTest : public ::testing::Test {
         if (selection) {
             selection->selectionIndex = golfer;
             CharacterSelections::character = selection->sharedAs<CharacterSelections>();
+            game::GolferChoice::published = CharacterSelections::character;
         }
     }
 

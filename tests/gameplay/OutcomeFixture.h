@@ -38,6 +38,7 @@ class OutcomeTest : public HoleTest {
         ASSERT_TRUE(selection);
         selection->selectionIndex = golfer;
         CharacterSelections::character = selection->sharedAs<CharacterSelections>();
+        game::GolferChoice::published = CharacterSelections::character;
     }
 
     // Runs frames until the condition holds; false if it still does not after `maxFrames`.

@@ -157,6 +157,7 @@ TEST_P(NextTest, NextStoresTheAdvancedHoleNumberBeforeTheReload) {
     if (menu) {
         menu->next_int = *row.counter;
         HomeButns::instance = menu;
+        game::CourseChoice::published = menu;
     }
     engine.prefs().setInt("nextsceneload", row.stored);
     auto before = hole.controller;

@@ -47,6 +47,7 @@ class RecordsTest : public OutcomeTest {
         menu = engine.createObject("Menu").addComponent<HomeButns>().sharedAs<HomeButns>();
         frames(1);
         HomeButns::instance = menu;
+        game::CourseChoice::published = menu;
         for (bool HomeButns::*flag :
              {&HomeButns::issunny, &HomeButns::israiny, &HomeButns::iscloudy,
               &HomeButns::ispebbleBeach, &HomeButns::ishighMeadows})

@@ -34,7 +34,9 @@ namespace menus::testing {
 // Forgets every class-wide instance, so that no test sees another's objects.
 inline void forgetInstances() {
     HomeButns::instance.reset();
+    game::CourseChoice::published.reset();
     CharacterSelections::character.reset();
+    game::GolferChoice::published.reset();
     LoadingScreen::instance.reset();
     Load_Level::instance.reset();
     BallControl::instance.reset();

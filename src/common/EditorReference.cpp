@@ -1,4 +1,4 @@
-#include "gameplay/EditorReference.h"
+#include "common/EditorReference.h"
 
 #include <mutex>
 #include <set>

@@ -1,0 +1,3 @@
+// Second includes third.
+#pragma once
+#include "third/Third.h"
