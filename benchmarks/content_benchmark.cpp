@@ -13,13 +13,13 @@
 #include <memory>
 #include <string>
 
+#include "common/StoreKeys.h"
 #include "content/BuildList.h"
 #include "gameplay/BallControl.h"
 #include "platform/ads/AdsService.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/RigidBodyConstraints.h"
-#include "platform/prefs/PrefsStore.h"
 #include "platform/scenes/AsyncOperation.h"
 #include "platform/scenes/SceneManager.h"
 
@@ -33,11 +33,10 @@ std::unique_ptr<platform::Engine> makeGame() {
     auto engine = std::make_unique<platform::Engine>();
     engine->addService<platform::AdsService>(platform::adFillFromName("none"));
     engine->scenes().setBuildList(content::buildList());
-    platform::PrefsStore& prefs = engine->prefs();
-    prefs.setInt("nextsceneload", 0);
-    prefs.setInt("Weather_set", 1);
-    prefs.setInt("HelpWindow", 1);
-    prefs.setInt("isfirsthelp", 1);
+    store::setHoleNumber(0);
+    store::setWeather(store::Weather::Rainy);
+    store::markInstructionsSeen();
+    store::markHelpSeen();
     return engine;
 }
 

@@ -1,14 +1,12 @@
 #include "audio/SoundControl.h"
 
 #include "common/EditorReference.h"
+#include "common/StoreKeys.h"
 #include "platform/audio/AudioListener.h"
-#include "platform/core/Engine.h"
-#include "platform/prefs/PrefsStore.h"
 
 namespace {
 
 constexpr const char* kOwner = "SoundControl";
-constexpr const char* kStoreKey = "soundImag";
 
 }  // namespace
 
@@ -24,7 +22,7 @@ void SoundControl::TurnSound() {
 
     AudioListener::setVolume(turnOn ? 1.0f : 0.0f);
     AudioListener::setPaused(!turnOn);
-    platform::engine()->prefs().setString(kStoreKey, turnOn ? "On" : "Off");
+    store::setSoundOn(turnOn);
     if (auto* image = game::require(soundImg, kOwner, "soundImg"))
         image->setSprite(turnOn ? On : Off);
     if (turnOn) muted = true;

@@ -1,5 +1,5 @@
 // The sound on/off button: switches the whole game's sound (effects and music) through the global
-// listener and records the choice under the store key "soundImag" ("On" or "Off"). The stored
+// listener and records the choice in the store (store::setSoundOn). The stored
 // value is not read back, so every launch starts with sound on; the button's image changes only
 // when it is pressed.
 #pragma once

@@ -1,6 +1,7 @@
 // The ball controller's creation, its per-frame sequence, the re-arm once the ball rests, putter
 // mode, golfer placement and the two opening routines.
 #include "gameplay/BallControl.h"
+#include "common/StoreKeys.h"
 
 #include <array>
 #include <string>
@@ -15,7 +16,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/TextFormat.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/prefs/PrefsStore.h"
 
 using platform::log;
 using platform::toText;
@@ -81,13 +81,12 @@ void BallControl::awake() {
     // The instructions panel opens once per installation, before the very first hole. A stored
     // value other than 0 or 1 (a damaged store) counts as a first visit: otherwise the hole
     // would wait for a close button that nothing shows.
-    auto& prefs = platform::engine()->prefs();
-    const int helpWindow = prefs.getInt("HelpWindow", 0);
-    if (helpWindow != 1 && !isinstrctn) {
-        prefs.setInt("HelpWindow", 1);
+    const bool seen = store::instructionsSeen();
+    if (!seen && !isinstrctn) {
+        store::markInstructionsSeen();
         instructionsOpen_ = true;
         fire(InstAnim, "isinstrct", "InstAnim");
-    } else if (helpWindow == 1) {
+    } else if (seen) {
         log("Help11111");
         isinstrctn = true;
     }
@@ -228,7 +227,7 @@ void BallControl::placeGolfer(int golfer, GolferMoment moment) {
 }
 
 void BallControl::showHoleLabels() {
-    const int hole = platform::engine()->prefs().getInt("nextsceneload", 0);
+    const int hole = store::holeNumber();
     if (hole < 0 || hole >= static_cast<int>(kHoleLabels.size())) return;
     const HoleLabels& labels = kHoleLabels[static_cast<size_t>(hole)];
     show(Holetext, labels.number, "Holetext");

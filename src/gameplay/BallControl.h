@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "common/StoreKeys.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Node.h"
@@ -170,7 +171,7 @@ class BallControl : public platform::Behaviour {
     bool shotMayBePlayed() const;
 
     // The course ends once the advanced hole number reaches this: all ten templates are played.
-    static constexpr int kHolesPerCourse = 10;
+    static constexpr int kHolesPerCourse = store::kHolesPerCourse;
 
   private:
     // When the golfer is placed; each moment turns it by its own offset from its own reading of

@@ -2,9 +2,9 @@
 // integers in the store, the score card of the course so far read back from the store, and the
 // weather and course labels of the window.
 //
-// The record of hole number n lives under "level1score" + entry + n ("level1score03" is entry 0 of
-// hole number 3); the keys name neither course nor golfer, so both courses share them, and each
-// clear overwrites the hole's record whatever it was.
+// The record of hole number n is six entries of the store (see store::record); the keys name
+// neither course nor golfer, so both courses share them, and each clear overwrites the hole's
+// record whatever it was.
 #include <array>
 #include <cmath>
 #include <limits>
@@ -12,11 +12,11 @@
 
 #include "common/EditorReference.h"
 #include "common/SetupChoice.h"
+#include "common/StoreKeys.h"
 #include "gameplay/BallControl.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/TextFormat.h"
-#include "platform/prefs/PrefsStore.h"
 
 using platform::log;
 using platform::toText;
@@ -24,7 +24,7 @@ using platform::toText;
 namespace {
 
 constexpr const char* kOwner = "BallControl";
-constexpr int kRecordEntries = 6;
+constexpr int kRecordEntries = store::kRecordEntries;
 
 // Pars by hole number; both courses share them.
 constexpr std::array<int, 10> kPars{3, 2, 3, 4, 2, 3, 3, 4, 2, 3};
@@ -35,12 +35,8 @@ constexpr int kDefaultPar = 3;
 // column headings.
 constexpr std::array<int, kRecordEntries> kColumnGaps{6, 14, 16, 22, 30, 22};
 
-std::string recordKey(int entry, int hole) {
-    return "level1score" + std::to_string(entry) + std::to_string(hole);
-}
-
 int storedHoleNumber() {
-    return platform::engine()->prefs().getInt("nextsceneload", 0);
+    return store::holeNumber();
 }
 
 // Distances are stored in whole world units, truncated toward zero; one that does not fit an
@@ -69,7 +65,6 @@ void BallControl::showGolferPose(int golfer) {
 }
 
 void BallControl::writeRecord(int hole) {
-    auto& prefs = platform::engine()->prefs();
     const int metres = wholeUnits(distance);
     const bool hasPar = hole >= 0 && hole < static_cast<int>(kPars.size());
     // Per entry: the value written, and the default it is read back with for the log.
@@ -88,14 +83,12 @@ void BallControl::writeRecord(int hole) {
     }};
     for (int entry = 0; entry < kRecordEntries; ++entry) {
         const Entry& row = entries[static_cast<size_t>(entry)];
-        const std::string key = recordKey(entry, hole);
-        if (row.written) prefs.setInt(key, row.value);
-        log(toText(entry) + " " + toText(prefs.getInt(key, row.readDefault)));
+        if (row.written) store::setRecord(entry, hole, row.value);
+        log(toText(entry) + " " + toText(store::record(entry, hole, row.readDefault)));
     }
 }
 
 void BallControl::showScoreCard() {
-    auto& prefs = platform::engine()->prefs();
     // "1-1" is the one label without a trailing blank.
     constexpr std::array<const char*, kRecordEntries> kLabels{"1-0 ", "1-1",  "1-2 ",
                                                               "1-3 ", "1-4 ", "1-5 "};
@@ -111,7 +104,7 @@ void BallControl::showScoreCard() {
         log("NextScene " + toText(hole));
         std::string row;
         for (int entry = 0; entry < kRecordEntries; ++entry) {
-            const int value = prefs.getInt(recordKey(entry, hole), 0);
+            const int value = store::record(entry, hole, 0);
             log(kLabels[static_cast<size_t>(entry)] + toText(value));
             row += std::string(static_cast<size_t>(kColumnGaps[static_cast<size_t>(entry)]), ' ');
             row += toText(value);

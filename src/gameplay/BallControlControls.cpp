@@ -7,11 +7,11 @@
 #include "audio/Sound.h"
 #include "common/EditorReference.h"
 #include "common/SetupChoice.h"
+#include "common/StoreKeys.h"
 #include "gameplay/BallControl.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/TextFormat.h"
-#include "platform/prefs/PrefsStore.h"
 #include "platform/scenes/SceneManager.h"
 
 using platform::log;
@@ -40,9 +40,8 @@ platform::Routine BallControl::Delay_Hole() {
 
 platform::Routine BallControl::DelayHelp() {
     co_await platform::WaitSeconds{1};
-    auto& prefs = platform::engine()->prefs();
-    if (prefs.getInt("isfirsthelp", 0) != 0) co_return;
-    prefs.setInt("isfirsthelp", 1);
+    if (store::helpSeen()) co_return;
+    store::markHelpSeen();
     fire(Helpanim, "ishelp", "Helpanim");
 }
 
@@ -105,9 +104,9 @@ void BallControl::Next() {
     if (auto* menu = game::require(game::CourseChoice::published, kOwner, "HomeButns.instance")) {
         advanced = ++menu->next_int;
     } else {
-        advanced = engine.prefs().getInt("nextsceneload", 0) + 1;
+        advanced = store::holeNumber() + 1;
     }
-    engine.prefs().setInt("nextsceneload", advanced);
+    store::setHoleNumber(advanced);
     log("isnext " + toText(advanced));
 
     reloadActiveScene();

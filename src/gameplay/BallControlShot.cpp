@@ -9,13 +9,13 @@
 #include "audio/Sound.h"
 #include "cameras/CameraDirection.h"
 #include "common/EditorReference.h"
+#include "common/StoreKeys.h"
 #include "gameplay/BallControl.h"
 #include "gameplay/SelectShots.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/TextFormat.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/prefs/PrefsStore.h"
 
 using platform::log;
 using platform::toText;
@@ -147,7 +147,7 @@ void BallControl::OnPointerUp() {
     startRoutine(GolfSound());
     startRoutine(Delay_Pointerup());
     log("pointerUp " + toText(ispointer));
-    platform::engine()->prefs().setInt("HelpWindow", 1);
+    store::markInstructionsSeen();
 }
 
 platform::Routine BallControl::GolfSound() {

@@ -1,12 +1,12 @@
 #include "menus/CharacterSelections.h"
 
 #include "common/EditorReference.h"
+#include "common/StoreKeys.h"
 #include "menus/ClickSound.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/TextFormat.h"
-#include "platform/prefs/PrefsStore.h"
 #include "platform/scenes/SceneManager.h"
 
 namespace {
@@ -26,7 +26,7 @@ void setActive(const platform::Ref<platform::SceneObject>& object, bool active, 
 void CharacterSelections::awake() {
     character = sharedAs<CharacterSelections>();
     published = character;
-    selectionIndex = platform::engine()->prefs().getInt("PreferedModel", 0);
+    selectionIndex = store::golfer();
     const bool showAll = inSetupMenu();
     models.clear();
     for (platform::Node* child : node().children()) {
@@ -66,7 +66,7 @@ void CharacterSelections::Confirm(int index) {
     if (isConfirm) return;
     isConfirm = true;
     platform::engine()->clock().setTimeScale(1);
-    platform::engine()->prefs().setInt("PreferedModel", index);
+    store::setGolfer(index);
 }
 
 void CharacterSelections::onDown() {}

@@ -28,7 +28,7 @@ class CharacterSelections : public platform::Behaviour, public game::GolferChoic
     // The first confirmation of this behaviour's life has been stored.
     bool isConfirm = false;
 
-    // Publishes the choice, reads "PreferedModel" and shows the models: all of them in the
+    // Publishes the choice, reads the stored golfer and shows the models: all of them in the
     // setup menu, only the chosen one elsewhere.
     void awake() override;
     // In the setup menu: the marker follows the chosen golfer.
@@ -36,7 +36,7 @@ class CharacterSelections : public platform::Behaviour, public game::GolferChoic
 
     // The golfer buttons: an index outside the models is ignored.
     void Select(int index);
-    // Logs the choice and stores the first one of this behaviour's life under "PreferedModel".
+    // Logs the choice and stores the first one of this behaviour's life (store::setGolfer).
     void Confirm(int index);
     void onDown();
 

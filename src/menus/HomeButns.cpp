@@ -5,13 +5,13 @@
 
 #include "ads/QuorbixSdk.h"
 #include "common/EditorReference.h"
+#include "common/StoreKeys.h"
 #include "menus/CharacterSelections.h"
 #include "menus/ClickSound.h"
 #include "menus/LoadingScreen.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/TextFormat.h"
-#include "platform/prefs/PrefsStore.h"
 
 namespace {
 
@@ -25,15 +25,10 @@ void fire(const platform::Ref<platform::AnimationController>& controller, const 
     if (auto* found = game::require(controller, kOwner, "popupanim")) found->setTrigger(trigger);
 }
 
-platform::PrefsStore& prefs() {
-    return platform::engine()->prefs();
-}
-
 }  // namespace
 
 void HomeButns::start() {
-    prefs().setInt("PebbleBeach", 0);
-    prefs().setInt("HighMeadows", 0);
+    store::clearCourse();
     instance = sharedAs<HomeButns>();
     published = instance;
     isSelect_Golfcource_1 = true;
@@ -41,17 +36,16 @@ void HomeButns::start() {
     // The stored weather, shown and flagged but not written: a hole then shows the sky this menu
     // shows, and the cleared window labels the same weather. An unknown value plays sunny (the
     // hole keeps its sunny display for it).
-    const int stored = prefs().getInt("Weather_set", 0);
-    showWeather(stored == 1 ? Weather::Rainy : stored == 2 ? Weather::Cloudy : Weather::Sunny);
+    showWeather(store::weather().value_or(Weather::Sunny));
     setActive(select1, true, "select1");
 
     next_int = 0;
     if (auto* golfers =
             game::require(CharacterSelections::character, kOwner, "CharacterSelections.character"))
-        prefs().setInt("nextsceneload", golfers->next_int);
+        store::setHoleNumber(golfers->next_int);
 
-    if (prefs().getInt("isfirst", 0) == 0) {
-        prefs().setInt("isfirst", 1);
+    if (!store::welcomeSeen()) {
+        store::markWelcomeSeen();
         fire(popupanim, "ispopup");
     }
 }
@@ -94,7 +88,7 @@ void HomeButns::showWeather(Weather weather) {
 }
 
 void HomeButns::chooseWeather(Weather weather) {
-    prefs().setInt("Weather_set", static_cast<int>(weather));
+    store::setWeather(weather);
     showWeather(weather);
     menus::playClickSound(kOwner);
 }
@@ -112,9 +106,8 @@ void HomeButns::Cloudy() {
 }
 
 void HomeButns::chooseCourse(bool first) {
-    // The chosen course's key is written first, then the other's.
-    prefs().setInt(first ? "PebbleBeach" : "HighMeadows", 1);
-    prefs().setInt(first ? "HighMeadows" : "PebbleBeach", 0);
+    // The chosen course's entry is written first, then the other's.
+    store::setCourse(first ? store::Course::PebbleBeach : store::Course::HighMeadows);
     isSelect_Golfcource_1 = first;
     isSelect_Golfcource_2 = !first;
     ispebbleBeach = first;

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "common/SetupChoice.h"
+
+#include "common/StoreKeys.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -40,13 +42,13 @@ class HomeButns : public platform::Behaviour, public game::CourseChoice {
     void Select_Character();
     void Select_Weather();
     void Select_GolfCource();
-    // Weather buttons: store the choice under "Weather_set" (0, 1, 2), set its flag, show its
-    // marker, click.
+    // Weather buttons: store the choice (store::setWeather), set its flag, show its marker,
+    // click.
     void Sunny();
     void Rainy();
     void Cloudy();
-    // Course buttons: store the choice under "PebbleBeach" and "HighMeadows", steer the course
-    // load, show the marker, click.
+    // Course buttons: store the choice (store::setCourse), steer the course load, show the
+    // marker, click.
     void Golfcource_1();
     void Golfcource_2();
     // Starts the course load on the menu's loading screen and clicks.
@@ -54,7 +56,7 @@ class HomeButns : public platform::Behaviour, public game::CourseChoice {
     void popupClose();
 
   private:
-    enum class Weather { Sunny = 0, Rainy = 1, Cloudy = 2 };
+    using Weather = store::Weather;
     // The flags and markers of one weather; the store is left alone.
     void showWeather(Weather weather);
     void chooseWeather(Weather weather);

@@ -3,30 +3,23 @@
 #include <string>
 
 #include "common/EditorReference.h"
+#include "common/StoreKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/TextFormat.h"
-#include "platform/prefs/PrefsStore.h"
-
-namespace {
-
-// Hole numbers a course provides for.
-constexpr int kHoleCount = 10;
-
-}  // namespace
 
 void Load_Level::awake() {
     instance = sharedAs<Load_Level>();
     auto& engine = *platform::engine();
-    int hole = engine.prefs().getInt("nextsceneload", 0);
-    if (hole < 0 || hole >= kHoleCount) {
+    int hole = store::holeNumber();
+    if (!store::inCourse(hole)) {
         // Finishing a course leaves 10 there, and a damaged store may hold anything: a course
         // scene with no hole in it would have no way out. The hole plays as the first one
         // throughout (its labels, its record, the next hole after it).
         platform::log("Stored hole number " + platform::toText(hole) +
                       " is outside the course: building the first hole");
         hole = 0;
-        engine.prefs().setInt("nextsceneload", hole);
+        store::setHoleNumber(hole);
     }
     platform::log("Scene" + platform::toText(hole));
     const auto index = static_cast<size_t>(hole);

@@ -1,5 +1,5 @@
 // A course scene's hole choice: at creation it builds the one hole template whose index the store
-// holds under "nextsceneload" (0 to 9); any other value builds the first hole, and says so.
+// holds as the hole number (0 to 9); any other value builds the first hole, and says so.
 #pragma once
 
 #include <memory>

@@ -4,17 +4,16 @@
 #include <string>
 
 #include "common/EditorReference.h"
+#include "common/StoreKeys.h"
 #include "gameplay/BallControl.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/prefs/PrefsStore.h"
 #include "platform/render/RenderSettings.h"
 
 namespace {
 
 constexpr const char* kOwner = "WeatherSelection";
 
-// One weather as the hole shows it ("Weather_set" 0 sunny, 1 rainy, 2 cloudy).
+// One weather as the hole shows it, in the order of store::Weather.
 struct WeatherLook {
     const char* logBefore;  // null: no line
     bool raining;
@@ -38,7 +37,8 @@ void setText(const platform::Ref<platform::Text>& text, const std::string& value
 }  // namespace
 
 void WeatherSelection::update() {
-    applyWeather(platform::engine()->prefs().getInt("Weather_set", 0));
+    // A stored value that is no weather changes nothing.
+    if (const auto weather = store::weather()) applyWeather(static_cast<int>(*weather));
     applyCourse();
 }
 
@@ -59,12 +59,12 @@ void WeatherSelection::applyWeather(int weather) {
 }
 
 void WeatherSelection::applyCourse() {
-    auto& prefs = platform::engine()->prefs();
+    const auto chosen = store::course();
     const char* course = nullptr;
-    if (prefs.getInt("PebbleBeach", 0) == 1) {
+    if (chosen == store::Course::PebbleBeach) {
         platform::log("Pebble");
         course = "Pebble Beach";
-    } else if (prefs.getInt("HighMeadows", 0) == 1) {
+    } else if (chosen == store::Course::HighMeadows) {
         platform::log("Meadows");
         course = "High Meadows";
     }

@@ -1,9 +1,10 @@
 #include "menus/levle_page.h"
 
+#include "common/StoreKeys.h"
+
 #include "ads/QuorbixSdk.h"
 #include "menus/ClickSound.h"
 #include "platform/core/Engine.h"
-#include "platform/prefs/PrefsStore.h"
 #include "platform/scenes/SceneManager.h"
 
 namespace {
@@ -15,7 +16,7 @@ constexpr const char* kOwner = "levle_page";
 void levle_page::SceneChange(int scene) {
     auto& engine = *platform::engine();
     engine.scenes().loadScene(scene);
-    engine.prefs().setInt("ModeNo", scene);
+    store::setSceneIndex(scene);
     engine.clock().setTimeScale(1);
     menus::playClickSound(kOwner);
     if (scene == 1) QuorbixSdk::offerAdvert(kOwner);

@@ -1,8 +1,9 @@
 #include "content/hole/WeatherLight.h"
 
+#include "common/StoreKeys.h"
+
 #include "content/assets/Skies.h"
 #include "platform/core/Engine.h"
-#include "platform/prefs/PrefsStore.h"
 
 namespace content {
 
@@ -42,17 +43,18 @@ void WeatherLight::start() {
 }
 
 void WeatherLight::update() {
-    switch (platform::engine()->prefs().getInt("Weather_set", 0)) {
-        case 0:
+    // A stored value that is no weather changes nothing.
+    const auto weather = store::weather();
+    if (!weather) return;
+    switch (*weather) {
+        case store::Weather::Sunny:
             applyClearSky();
             break;
-        case 1:
+        case store::Weather::Rainy:
             apply(kRainyLighting);
             break;
-        case 2:
+        case store::Weather::Cloudy:
             apply(kCloudyLighting);
-            break;
-        default:
             break;
     }
 }

@@ -1,5 +1,5 @@
-// The hole's light under its weather, from the stored choice ("Weather_set": 0 sunny, 1 rainy,
-// 2 cloudy) as the weather presentation reads it, every frame, so that a change in the store
+// The hole's light under its weather, from the stored choice (store::weather) as the
+// weather presentation reads it, every frame, so that a change in the store
 // shows on the next one. A clear sky keeps the scene's sun and ambient light as they were when
 // the hole started. Under cloud the sun is dimmer, bluer and casts faint soft shadows, and a grey
 // sky light fills in; in rain the sun is dimmer still and casts none at all (strength 0, which
@@ -29,7 +29,7 @@ struct WeatherLighting {
     float hazeDensity = 0;                               // per metre, squared exponential; 0 none
 };
 
-// The looks of cloud ("Weather_set" 2) and rain (1); a clear sky keeps the scene's own light.
+// The looks of cloud and rain; a clear sky keeps the scene's own light.
 inline constexpr WeatherLighting kCloudyLighting{.sunShare = 0.55f,
                                                  .sunTint = {0.90f, 0.94f, 1.0f, 1},
                                                  .shadowStrength = 0.35f,
