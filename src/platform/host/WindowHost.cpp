@@ -73,7 +73,10 @@ bool WindowHost::attach(Engine& engine, std::string* error) {
     auto renderer = OpenGLRenderBackend::create(drawing, error);
     if (!renderer) return false;
     renderer_ = renderer.get();
-    engine.ensureService<Renderer>().setBackend(std::move(renderer));
+    Renderer& frames = engine.ensureService<Renderer>();
+    frames.setBackend(std::move(renderer));
+    // The window keeps showing its last frame: one that would look the same is not drawn again.
+    frames.setSkipUnchangedFrames(true);
 
     std::string reason;
     if (auto sound = OpenALAudioBackend::open(&reason)) {
@@ -114,6 +117,14 @@ bool WindowHost::pumpEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateScreenSize();
+                // The window's picture may be gone (uncovered, shown again, resized).
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    if (Renderer* drawing = engine_->service<Renderer>())
+                        drawing->redrawNextFrame();
+                }
                 break;
             case SDL_MOUSEMOTION:
                 // Touches also arrive as mouse events; they are handled as touches.
@@ -193,7 +204,10 @@ bool WindowHost::tick(FrameLoop& loop) {
         return false;
     }
     if (!loop.frame(static_cast<float>(seconds))) return false;
-    window_->swap();
+    const Renderer* drawing = engine_->service<Renderer>();
+    drewLastFrame_ = !drawing || drawing->drewLastFrame();
+    // A frame left out keeps the last one on the screen: nothing to swap.
+    if (drewLastFrame_) window_->swap();
     return true;
 }
 
@@ -205,8 +219,18 @@ double WindowHost::secondsToNextFrame() {
 
 int WindowHost::run(FrameLoop& loop) {
     while (tick(loop)) {
-        if (const double sleep = secondsToNextFrame(); sleep > 0)
-            SDL_Delay(static_cast<Uint32>(sleep * 1000.0));
+        double sleep = secondsToNextFrame();
+        if (drewLastFrame_) {
+            if (sleep > 0) SDL_Delay(static_cast<Uint32>(sleep * 1000.0));
+            continue;
+        }
+        // Nothing changed on the screen: wait for input, at most until the next frame is due.
+        // With no cap the swap's vertical sync paces drawn frames; undrawn ones keep to 60.
+        if (settings_.frameCap <= 0) {
+            const double since = secondsOf(SDL_GetPerformanceCounter() - lastFrameStart_);
+            sleep = std::max(sleep, 1.0 / 60.0 - since);
+        }
+        if (sleep > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(sleep * 1000.0));
     }
     return loop.exitStatus();
 }

@@ -6,7 +6,9 @@
 // the engine's keys, with Escape and the Android back key as Escape); a resize sets the screen's
 // size; then the loop runs one frame of the real time since the last, which draws; then the frame
 // is shown. Vertical sync and a frame cap (60 frames a second by default) keep it from running
-// faster than the display needs.
+// faster than the display needs. A frame that would look the same as the one on the screen (a
+// menu at rest, the pause window) is neither drawn nor swapped, and the wait for the next frame
+// ends early when input comes: the game keeps running at the frame rate for next to no work.
 #pragma once
 
 #include <memory>
@@ -66,6 +68,8 @@ class WindowHost {
     FramePacer pacer_;
     // Performance-counter ticks at the start of the last frame (0 before the first).
     unsigned long long lastFrameStart_ = 0;
+    // Whether the last tick drew (and swapped) a frame; the renderer leaves out unchanged ones.
+    bool drewLastFrame_ = true;
     std::unique_ptr<OpenGLWindow> window_;
     Engine* engine_ = nullptr;
     OpenGLRenderBackend* renderer_ = nullptr;

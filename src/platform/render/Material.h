@@ -39,6 +39,8 @@ class Material {
     float getFloat(const std::string& property, float fallback = 0.0f) const;
     void setColor(const std::string& property, Color value) { colors_[property] = value; }
     Color getColor(const std::string& property, Color fallback = Color::white()) const;
+    const std::map<std::string, float>& floats() const { return floats_; }
+    const std::map<std::string, Color>& colors() const { return colors_; }
 
     void enableKeyword(const std::string& keyword) { keywords_.insert(keyword); }
     void disableKeyword(const std::string& keyword) { keywords_.erase(keyword); }

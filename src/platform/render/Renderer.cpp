@@ -4,6 +4,7 @@
 
 #include "platform/core/Screen.h"
 #include "platform/particles/ParticleEmitter.h"
+#include "platform/render/FrameSignature.h"
 #include "platform/render/NoneRenderBackend.h"
 #include "platform/ui/VisibleElements.h"
 
@@ -15,11 +16,24 @@ Renderer::~Renderer() = default;
 
 void Renderer::setBackend(std::unique_ptr<RenderBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<NoneRenderBackend>();
+    lastSignature_.reset();
 }
 
 void Renderer::render() {
+    drewLast_ = false;
     if (!backend_->draws()) return;
-    backend_->drawFrame(buildFrame());
+    const RenderFrame frame = buildFrame();
+    if (skipUnchanged_) {
+        const uint64_t signature = frameSignature(frame);
+        if (lastSignature_ == signature) {
+            ++framesSkipped_;
+            return;
+        }
+        lastSignature_ = signature;
+    }
+    backend_->drawFrame(frame);
+    drewLast_ = true;
+    ++framesDrawn_;
 }
 
 RenderFrame Renderer::buildFrame() const {

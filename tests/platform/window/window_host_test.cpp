@@ -19,6 +19,9 @@
 #include "platform/core/TextFormat.h"
 #include "platform/host/FrameLoop.h"
 #include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 
 namespace platform {
 namespace {
@@ -177,6 +180,29 @@ TEST_F(WindowHostTest, FramesAreDrawnAndAResizeSetsTheScreenSize) {
     run(2);
     EXPECT_EQ(Screen::width(), 800);
     EXPECT_EQ(Screen::height(), 600);
+}
+
+TEST_F(WindowHostTest, FramesThatLookTheSameAreNotDrawnAgainUntilSomethingChanges) {
+    SceneObject& canvas = engine->createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    Image& panel = engine->createObject("Panel", &canvas.node()).addComponent<Image>();
+    // Frame 4 changes the panel; before frame 7 the window is uncovered.
+    recorder->eventsBefore[4] = [&panel] { panel.setColor({1, 0, 0, 1}); };
+    recorder->eventsBefore[7] = [] {
+        SDL_Event exposed{};
+        exposed.type = SDL_WINDOWEVENT;
+        exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+        push(exposed);
+    };
+    const Renderer& drawing = *engine->service<Renderer>();
+    const double start = engine->clock().time();
+    EXPECT_EQ(run(9), 9);
+    EXPECT_EQ(drawing.framesDrawn(), 3)
+        << "the first frame, the changed panel, the uncovered window";
+    EXPECT_EQ(drawing.framesSkipped(), 6);
+    EXPECT_EQ(recorder->frames.size(), 9u) << "the game ran every frame";
+    EXPECT_GT(engine->clock().time(), start);
+    EXPECT_EQ(host->saveScreenshot(::testing::TempDir() + "unchanged_frame.png"), "");
 }
 
 }  // namespace
