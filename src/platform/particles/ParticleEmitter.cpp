@@ -120,6 +120,11 @@ void ParticleEmitter::advance(float seconds, std::span<const WindField> winds) {
     const bool windy =
         externalForces_.enabled && externalForces_.multiplier != 0.0f && !winds.empty();
     const PhysicsWorld* world = collision_.enabled ? physicsWorld() : nullptr;
+    // Stopped time (a paused game) moves no particle: the winds need not be worked out.
+    if (seconds <= 0.0f) {
+        emitFromRate(seconds, frame);
+        return;
+    }
     for (Particle& particle : particles_) {
         particle.remainingLifetime -= seconds;
         if (isOver(particle)) continue;

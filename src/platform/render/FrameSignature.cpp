@@ -15,7 +15,7 @@ namespace platform {
 
 namespace {
 
-// 64-bit FNV-1a over the bytes of plain values.
+// A 64-bit hash of the bytes of plain values.
 class Signature {
   public:
     template <typename T>
@@ -58,12 +58,20 @@ class Signature {
     uint64_t value() const { return hash_; }
 
   private:
+    // Eight bytes at a time (a frame holds thousands of particles), the rest one by one.
     void bytes(const void* data, size_t size) {
         const auto* byte = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) {
-            hash_ ^= byte[i];
-            hash_ *= 0x100000001b3ull;
+        for (; size >= 8; size -= 8, byte += 8) {
+            uint64_t word;
+            std::memcpy(&word, byte, 8);
+            mix(word);
         }
+        for (; size > 0; --size, ++byte)
+            mix(*byte);
+    }
+    void mix(uint64_t word) {
+        hash_ = (hash_ ^ word) * 0x9e3779b97f4a7c15ull;
+        hash_ ^= hash_ >> 29;
     }
     uint64_t hash_ = 0xcbf29ce484222325ull;
 };
