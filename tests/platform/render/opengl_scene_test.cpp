@@ -66,6 +66,43 @@ TEST_F(OpenGLSceneTest, ASceneIsDrawnLitAndTheSunsShadowFallsWhereItShould) {
     EXPECT_TRUE(near(at({0, 0, 0}), open, 0.02f)) << "a strength of 0 casts no shadow";
 }
 
+TEST_F(OpenGLSceneTest, StillShadowsAreDrawnOnceAndAMovingCastersShadowFollowsIt) {
+    Camera& camera = addCamera({0, 6, -12}, {0, 0, 0});
+    camera.setClearMode(CameraClear::SolidColor);
+    camera.setBackgroundColor(Color::black());
+    addBox("Ground", {0, -0.05f, 0}, {40, 0.1f, 40}, {0.3f, 0.7f, 0.3f, 1});
+    addBox("Roof", {0, 3, 6}, {2, 0.2f, 2}, {0.5f, 0.5f, 0.5f, 1});
+    MeshRenderer& slab = addBox("Slab", {0, 3, 0}, {3, 0.2f, 3}, {0.8f, 0.2f, 0.2f, 1});
+    addSun(engine(), {90, 0, 0}, LightShadows::Hard);
+    RenderSettings::setAmbientLight({0.2f, 0.2f, 0.2f, 1});
+
+    FramePixels frame;
+    auto shaded = [&](Vector3 ground) {
+        const Vector3 screen = camera.worldToScreenPoint(ground);
+        return brightness(pixelAt(frame, {screen.x, screen.y})) < 0.3f;
+    };
+    frame = draw();
+    const int allCasters = renderer().lastDrawCalls().shadows;
+    ASSERT_GT(allCasters, 0);
+    EXPECT_TRUE(shaded({0, 0, 0}));
+    frame = draw();
+    EXPECT_EQ(renderer().lastDrawCalls().shadows, 0) << "nothing moved: the map is kept";
+    EXPECT_TRUE(shaded({0, 0, 0})) << "and still shows the shadows";
+
+    // The slab moves in every frame from here on.
+    for (const float x : {-5.0f, 5.0f, -5.0f}) {
+        SCOPED_TRACE(x);
+        slab.node().setPosition({x, 3, 0});
+        frame = draw();
+        EXPECT_TRUE(shaded({x, 0, 0})) << "the shadow is under the slab";
+        EXPECT_FALSE(shaded({-x, 0, 0})) << "and not where it was";
+        EXPECT_FALSE(shaded({0, 0, 0})) << "nor where it started";
+        EXPECT_TRUE(shaded({0, 0, 6})) << "the roof's shadow stays";
+    }
+    EXPECT_GT(renderer().lastDrawCalls().shadows, 0);
+    EXPECT_LT(renderer().lastDrawCalls().shadows, allCasters) << "the moving slab alone";
+}
+
 TEST_F(OpenGLSceneTest, TheSkyShowsItsZenithAndHorizonAndDiffersBetweenSkies) {
     Camera& camera = addCamera({0, 1, 0}, {0, 1, 10});
     const Vector2 middle{kWidth / 2.0f, kHeight / 2.0f};

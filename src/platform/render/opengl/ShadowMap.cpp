@@ -31,13 +31,10 @@ void main() {
 // it: the light's view reaches this far beyond the covered sphere, towards the light.
 constexpr float kCasterReach = 150.0f;
 
-}  // namespace
-
-ShadowMap::ShadowMap(int size) : size_(size), program_("shadow", kVertex, kFragment) {
-    if (!program_.valid()) return;
-    modelViewProjection_ = program_.location("u_modelViewProjection");
-    glGenTextures(1, &depthTexture_);
-    glBindTexture(GL_TEXTURE_2D, depthTexture_);
+// A depth texture for the map and a framebuffer that draws into it; false if it is incomplete.
+bool makeDepthTarget(int size, unsigned& texture, unsigned& framebuffer) {
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
                  GL_UNSIGNED_INT, nullptr);
     // Linear filtering of a comparison gives four-texel smoothing of the edges for free.
@@ -47,22 +44,48 @@ ShadowMap::ShadowMap(int size) : size_(size), program_("shadow", kVertex, kFragm
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthTexture_, 0);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
     const GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return complete;
+}
+
+// 64-bit FNV-1a over the bytes of plain values.
+struct KeyHash {
+    uint64_t value = 0xcbf29ce484222325ull;
+    void add(const void* data, size_t size) {
+        const auto* byte = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) {
+            value ^= byte[i];
+            value *= 0x100000001b3ull;
+        }
+    }
+};
+
+}  // namespace
+
+ShadowMap::ShadowMap(int size) : size_(size), program_("shadow", kVertex, kFragment) {
+    if (!program_.valid()) return;
+    modelViewProjection_ = program_.location("u_modelViewProjection");
+    if (!makeDepthTarget(size, depthTexture_, framebuffer_) ||
+        !makeDepthTarget(size, stillTexture_, stillFramebuffer_)) {
         glDeleteFramebuffers(1, &framebuffer_);
         framebuffer_ = 0;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 ShadowMap::~ShadowMap() {
-    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-    if (depthTexture_) glDeleteTextures(1, &depthTexture_);
+    for (unsigned framebuffer : {framebuffer_, stillFramebuffer_}) {
+        if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+    }
+    for (unsigned texture : {depthTexture_, stillTexture_}) {
+        if (texture) glDeleteTextures(1, &texture);
+    }
 }
 
 void ShadowMap::fit(const Camera& camera, Vector3 direction, float distance) {
@@ -95,13 +118,61 @@ void ShadowMap::fit(const Camera& camera, Vector3 direction, float distance) {
     lightViewProjection_ = projection * view;
 }
 
+void ShadowMap::sortCasters(const std::vector<RenderItem>& items, unsigned cullingMask,
+                            Vector3 eye) {
+    ++serial_;
+    still_.clear();
+    moving_.clear();
+    for (const RenderItem& item : items) {
+        if (!item.renderer->castShadows() || !layerInMask(cullingMask, item.layer)) continue;
+        if (!item.renderer->drawnFrom(item.localToWorld, eye)) continue;
+        auto [found, added] = placements_.try_emplace(item.renderer, Placement{item.localToWorld});
+        Placement& placement = found->second;
+        if (!added && !(placement.localToWorld == item.localToWorld)) {
+            placement.localToWorld = item.localToWorld;
+            placement.moves = true;
+        }
+        placement.serial = serial_;
+        (placement.moves ? moving_ : still_).push_back(&item);
+    }
+    // Renderers gone from the frame are forgotten (and start as still ones if they come back).
+    std::erase_if(placements_,
+                  [this](const auto& entry) { return entry.second.serial != serial_; });
+}
+
+uint64_t ShadowMap::stillKey() const {
+    KeyHash key;
+    key.add(lightViewProjection_.data(), 16 * sizeof(float));
+    for (const RenderItem* item : still_) {
+        const void* parts[2] = {item->renderer, item->renderer->mesh().get()};
+        key.add(parts, sizeof parts);
+        key.add(item->localToWorld.data(), 16 * sizeof(float));
+    }
+    return key.value;
+}
+
+void ShadowMap::drawCasters(const std::vector<const RenderItem*>& casters, MeshCache& meshes) {
+    program_.use();
+    for (const RenderItem* item : casters) {
+        const MeshCache::Buffers* buffers = meshes.buffers(item->renderer->mesh());
+        if (!buffers) continue;
+        const Matrix4 transform = lightViewProjection_ * item->localToWorld;
+        visibleRanges(*buffers, transform, ranges_);
+        if (ranges_.empty()) continue;
+        glUniformMatrix4fv(modelViewProjection_, 1, GL_FALSE, transform.data());
+        drawRanges(*buffers, ranges_);
+        drawCalls_ += static_cast<int>(ranges_.size());
+    }
+}
+
 void ShadowMap::draw(const std::vector<RenderItem>& items, unsigned cullingMask, Vector3 eye,
                      MeshCache& meshes) {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    drawCalls_ = 0;
+    redrewStill_ = false;
+    sortCasters(items, cullingMask, eye);
     glViewport(0, 0, size_, size_);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
@@ -109,19 +180,24 @@ void ShadowMap::draw(const std::vector<RenderItem>& items, unsigned cullingMask,
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    program_.use();
-    drawCalls_ = 0;
-    for (const RenderItem& item : items) {
-        if (!item.renderer->castShadows() || !layerInMask(cullingMask, item.layer)) continue;
-        if (!item.renderer->drawnFrom(item.localToWorld, eye)) continue;
-        const MeshCache::Buffers* buffers = meshes.buffers(item.renderer->mesh());
-        if (!buffers) continue;
-        const Matrix4 transform = lightViewProjection_ * item.localToWorld;
-        visibleRanges(*buffers, transform, ranges_);
-        if (ranges_.empty()) continue;
-        glUniformMatrix4fv(modelViewProjection_, 1, GL_FALSE, transform.data());
-        drawRanges(*buffers, ranges_);
-        drawCalls_ += static_cast<int>(ranges_.size());
+    const uint64_t key = stillKey();
+    if (stillKey_ != key) {
+        glBindFramebuffer(GL_FRAMEBUFFER, stillFramebuffer_);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        drawCasters(still_, meshes);
+        stillKey_ = key;
+        redrewStill_ = true;
+    }
+    if (moving_.empty()) {
+        current_ = stillTexture_;
+    } else {
+        // The still casters' depths, then the moving ones over them.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFramebuffer_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+        glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        drawCasters(moving_, meshes);
+        current_ = depthTexture_;
     }
     glBindVertexArray(0);
     glDisable(GL_POLYGON_OFFSET_FILL);

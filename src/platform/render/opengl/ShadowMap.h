@@ -3,8 +3,17 @@
 // texels are spent where the player looks. The view is a sphere around that part of the frustum,
 // which keeps its size while the camera turns, and it moves in whole texels, so that shadow edges
 // do not crawl as the camera moves.
+//
+// The casters that have not moved are drawn into a map of their own, kept while the light's
+// view, the set of them and their places stay the same (a hole at rest, aiming: drawn once);
+// every frame only the casters seen moving (the golfer, the ball, a flag) are drawn over a copy
+// of it. A caster is still until it is first seen moving, and moving from then on while it stays
+// in the frame.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/math/Matrix4.h"
@@ -37,19 +46,39 @@ class ShadowMap {
 
     // World space to shadow-texture space: x and y in [0, 1] across the map, z the depth.
     Matrix4 textureMatrix() const;
-    unsigned texture() const { return depthTexture_; }
-    // Draw calls of the last draw.
+    unsigned texture() const { return current_; }
+    // Draw calls of the last draw, and whether it drew the still casters again.
     int drawCalls() const { return drawCalls_; }
+    bool redrewStillCasters() const { return redrewStill_; }
     // The world size of one texel, for the surface offset that keeps surfaces from shadowing
     // themselves.
     float texelSize() const { return texelSize_; }
 
   private:
+    struct Placement {
+        Matrix4 localToWorld;
+        bool moves = false;
+        long long serial = 0;  // the last draw that saw it
+    };
+    // Splits the casters into still and moving ones.
+    void sortCasters(const std::vector<RenderItem>& items, unsigned cullingMask, Vector3 eye);
+    // What the still casters' map shows: the light's view and each still caster's place.
+    uint64_t stillKey() const;
+    void drawCasters(const std::vector<const RenderItem*>& casters, MeshCache& meshes);
+
     int size_;
     ShaderProgram program_;
     int modelViewProjection_ = -1;
     unsigned framebuffer_ = 0;
     unsigned depthTexture_ = 0;
+    unsigned stillFramebuffer_ = 0;
+    unsigned stillTexture_ = 0;
+    unsigned current_ = 0;  // the texture the last draw left the shadows in
+    std::optional<uint64_t> stillKey_;
+    bool redrewStill_ = false;
+    std::unordered_map<const MeshRenderer*, Placement> placements_;
+    long long serial_ = 0;
+    std::vector<const RenderItem*> still_, moving_;
     Matrix4 lightViewProjection_;
     std::vector<IndexRange> ranges_;
     int drawCalls_ = 0;  // the parts of the caster being drawn that fall in the map
