@@ -11,12 +11,14 @@
 
 #include "content/BuildList.h"
 #include "content/autoplay/Autoplay.h"
+#include "content/stress/StressChecks.h"
 #include "platform/ads/AdsService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/host/BenchHost.h"
 #include "platform/host/FrameLoop.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/host/Monkey.h"
 #include "platform/host/OpenGLWindow.h"
 #include "platform/host/Options.h"
 #include "platform/host/Script.h"
@@ -90,6 +92,8 @@ int main(int argc, char** argv) {
 
     if (options.autoplay && !options.scriptPath.empty())
         return usageError("--autoplay and --script do not go together");
+    if (options.monkeySeed && (options.autoplay || !options.scriptPath.empty()))
+        return usageError("--monkey goes with neither --autoplay nor --script");
     std::optional<platform::Script> script;
     if (!options.scriptPath.empty()) {
         auto loaded = platform::loadScript(options.scriptPath);
@@ -215,11 +219,20 @@ int main(int argc, char** argv) {
             return autoplay->beforeFrame(*engine) == content::Autoplay::Status::Running;
         });
     }
+    // --monkey: random input with the engine's and the game's checks, until a fault.
+    std::optional<platform::Monkey> monkey;
+    if (options.monkeySeed) {
+        monkey.emplace(*engine, *options.monkeySeed);
+        content::addStressChecks(*monkey);
+        loop.setInputDriver([&monkey] { return monkey->beforeFrame(); });
+    }
     engine->scenes().loadSceneNow(firstScene);
     // What follows the last frame: the score card, the screenshot, the exit status.
     auto finishRun = [&](int status) {
         if (status != 0) std::fprintf(stderr, "fairway: %s\n", loop.failure().c_str());
         if (autoplay && !finishAutoplay(*autoplay) && status == 0) status = 1;
+        if (monkey && !platform::reportMonkey(*monkey, *options.monkeySeed) && status == 0)
+            status = 1;
         if (!options.screenshotPath.empty() && saveFrame) {
             const std::string problem = saveFrame(options.screenshotPath);
             if (!problem.empty()) {

@@ -1,9 +1,13 @@
 #include "platform/core/Log.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace platform {
 
@@ -39,11 +43,71 @@ Log::SinkId Log::addStandardOutputSink() {
     });
 }
 
+namespace {
+
+// A log file of bounded size, written through a buffer.
+class LogFile {
+  public:
+    explicit LogFile(std::string path) : path_(std::move(path)) {}
+    ~LogFile() {
+        if (file_) std::fclose(file_);
+    }
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+
+    bool open() {
+        std::error_code ignored;
+        const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
+        if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
+        // Only a regular file is rotated: a log sent to a device or a pipe is written as it is.
+        struct stat status {};
+        rotates_ = ::stat(path_.c_str(), &status) != 0 || S_ISREG(status.st_mode);
+        if (rotates_ && ::stat(path_.c_str(), &status) == 0 && status.st_size >= Log::kMaxFileBytes)
+            rotate();
+        file_ = std::fopen(path_.c_str(), "a");
+        if (!file_) return false;
+        written_ = rotates_ && ::stat(path_.c_str(), &status) == 0 ? status.st_size : 0;
+        lastFlush_ = std::chrono::steady_clock::now();
+        return true;
+    }
+
+    void write(const std::string& line) {
+        if (!file_) return;
+        std::fwrite(line.data(), 1, line.size(), file_);
+        std::fputc('\n', file_);
+        written_ += static_cast<long long>(line.size()) + 1;
+        if (rotates_ && written_ >= Log::kMaxFileBytes) {
+            std::fclose(file_);
+            rotate();
+            file_ = std::fopen(path_.c_str(), "a");
+            written_ = 0;
+            return;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (std::chrono::duration<double>(now - lastFlush_).count() >= Log::kFlushSeconds) {
+            std::fflush(file_);
+            lastFlush_ = now;
+        }
+    }
+
+  private:
+    void rotate() { std::rename(path_.c_str(), (path_ + ".1").c_str()); }
+
+    std::string path_;
+    std::FILE* file_ = nullptr;
+    bool rotates_ = true;
+    long long written_ = 0;
+    std::chrono::steady_clock::time_point lastFlush_;
+};
+
+}  // namespace
+
 Log::SinkId Log::addFileSink(const std::string& path, bool* opened) {
-    auto file = std::make_shared<std::ofstream>(path, std::ios::app);
-    if (opened) *opened = file->is_open();
-    if (!file->is_open()) return 0;
-    return addSink([file](const std::string& line) { *file << line << '\n' << std::flush; });
+    auto file = std::make_shared<LogFile>(path);
+    const bool ready = file->open();
+    if (opened) *opened = ready;
+    if (!ready) return 0;
+    return addSink([file](const std::string& line) { file->write(line); });
 }
 
 void log(std::string_view line) {

@@ -23,10 +23,16 @@ class Log {
 
     SinkId addSink(Sink sink);
     void removeSink(SinkId id);
-    // Sinks writing to standard output and to a file (appending); false if the file cannot be
-    // opened.
+    // Sinks writing to standard output and to a file; false if the file cannot be opened.
     SinkId addStandardOutputSink();
+    // The file sink creates the file's folder if it is missing and appends to the file, which it
+    // keeps to a bounded size: once it passes kMaxFileBytes it becomes FILE.1 (replacing the one
+    // before) and a new FILE starts, so the log never holds more than two such files. Lines are
+    // buffered and reach the file at least once every kFlushSeconds of writing, when the sink is
+    // removed and at exit, not one write per line.
     SinkId addFileSink(const std::string& path, bool* opened = nullptr);
+    static constexpr long long kMaxFileBytes = 2 * 1024 * 1024;
+    static constexpr double kFlushSeconds = 1.0;
 
   private:
     std::mutex mutex_;

@@ -27,6 +27,9 @@ options:
                                or never
   --autoplay [--course 1|2] [--golfer 0|1] [--weather sunny|rainy|cloudy]
                                play a whole course through the controls and print a score card
+  --monkey SEED                random taps, holds, drags and keys (seeded) on every scene, checking
+                               as it goes; the first fault ends the run with status 1 (default
+                               --frames 36000)
   --screenshot FILE            when the run ends, write the last drawn frame as a PNG (headless
                                runs draw offscreen for it)
   --render-scale S             draw the 3D world at S (above 0, at most 1) of the screen's width
@@ -98,6 +101,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
                 return fail("--render-scale needs a share of the screen, above 0 and at most 1");
             }
             options.renderScale = scale;
+        } else if (option == "--monkey") {
+            unsigned long long seed = 0;
+            if (!value(text) || !parseNumber(text, seed))
+                return fail("--monkey needs a whole number, the seed of its input");
+            options.monkeySeed = seed;
         } else if (option == "--frames") {
             long long frames = 0;
             if (!value(text) || !parseNumber(text, frames) || frames < 0) {
@@ -141,6 +149,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
             return fail("unknown option " + option + " (see fairway --help)");
         }
     }
+    if (options.monkeySeed && !options.frames) options.frames = 36000;
     if ((options.course || options.golfer || !options.weather.empty()) && !options.autoplay) {
         return fail("--course, --golfer and --weather go with --autoplay");
     }

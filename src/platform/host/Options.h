@@ -22,6 +22,8 @@ struct Options {
     // Empty: the mode's default (headless: "test"; window: "paced").
     std::string ads;
     bool autoplay = false;
+    // --monkey SEED: seeded random input on every scene with checks as it goes (a stress run).
+    std::optional<unsigned long long> monkeySeed;
     std::optional<int> course;
     std::optional<int> golfer;
     std::string weather;
