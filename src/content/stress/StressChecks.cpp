@@ -48,10 +48,40 @@ std::string checkBall(platform::Engine& engine) {
     return "";
 }
 
+std::string ShotRules::operator()(platform::Engine&) {
+    const std::shared_ptr<BallControl> ball = BallControl::instance;
+    if (!ball || ball->isDestroyed()) {
+        ball_ = nullptr;
+        return "";
+    }
+    std::string fault;
+    if (ball.get() != ball_) {
+        // A new hole, or the same one again.
+        ball_ = ball.get();
+        closed_.clear();
+    } else if (!closed_.empty() && ball->int_Shot < shots_) {
+        fault = "a shot was played " + closed_ + " (shots left " + std::to_string(shots_) + " to " +
+                std::to_string(ball->int_Shot) + ")";
+    }
+    shots_ = ball->int_Shot;
+    if (ball->isLevelclear) {
+        closed_ = "after the ball was in the cup";
+    } else if (ball->isvideo) {
+        closed_ = "while the continue offer was open";
+    } else {
+        closed_.clear();
+    }
+    return fault;
+}
+
 void addStressChecks(platform::Monkey& monkey) {
     monkey.addCheck(checkBall);
+    monkey.addCheck(ShotRules{});
     // The exit question's Yes ends the game, and with it the run.
     monkey.avoidControl("Yes");
+    // The shot's controls, pressed whenever a press reaches them, whatever else is open.
+    for (const char* control : {"ShotButton", "Arrow", "ShotActive"})
+        monkey.favourControl(control);
 }
 
 }  // namespace content

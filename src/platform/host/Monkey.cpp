@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -139,6 +140,11 @@ void Monkey::begin() {
     for (const Target& control : controls)
         if (!avoided_.contains(control.name)) pressable.push_back(control);
     if (!pressable.empty()) start = pressable[below(pressable.size())].point;
+    const EventSystem* events = engine_.service<EventSystem>();
+    if (roll < 65 && events && !favoured_.empty() && below(2) == 0) {
+        const std::string& name = favoured_[below(favoured_.size())];
+        if (std::optional<Vector2> point = events->locateControl(name)) start = *point;
+    }
     if (roll < 40) {
         // A tap: a control, or anywhere when none shows.
         gesture_ = Gesture::Tap;
@@ -171,7 +177,6 @@ void Monkey::begin() {
     }
     if (gesture_ != Gesture::Tap && gesture_ != Gesture::Hold && gesture_ != Gesture::Drag) return;
     // A press anywhere may land on a control to avoid too: then the monkey waits instead.
-    const EventSystem* events = engine_.service<EventSystem>();
     const SceneObject* target = events ? events->pressTargetAt(start) : nullptr;
     if (target && avoided_.contains(target->name())) {
         gesture_ = Gesture::Idle;

@@ -33,6 +33,9 @@ class Monkey {
     void addCheck(Check check) { checks_.push_back(std::move(check)); }
     // A control the monkey never presses (one that ends the process, which would end the run).
     void avoidControl(std::string name) { avoided_.insert(std::move(name)); }
+    // A control (a UI control or an object with a collider) that gets half of the presses meant
+    // for controls whenever a press reaches it: the ones play turns on, pressed in every state.
+    void favourControl(std::string name) { favoured_.push_back(std::move(name)); }
     // Checks the frame that ran last, then sets the input of the next. False once a check found
     // a fault (the run should end).
     bool beforeFrame();
@@ -63,6 +66,7 @@ class Monkey {
     std::uint64_t state_;
     std::vector<Check> checks_;
     std::set<std::string> avoided_;
+    std::vector<std::string> favoured_;
     std::set<std::string> scenes_;
     std::string fault_;
     long long frames_ = 0;

@@ -1,6 +1,6 @@
 // The game's stress checks on a course hole: a ball at rest on the ground passes; a ball inside
 // the ground, beyond the world, at a point that is not finite, or with fewer than no shots left
-// is a fault of one line.
+// is a fault of one line; so is a shot spent after the cup or while the continue offer is open.
 #include "content/stress/StressChecks.h"
 
 #include <gtest/gtest.h>
@@ -79,3 +79,34 @@ TEST_F(StressChecksTest, FindsABallInsideTheGroundOrOutOfTheWorld) {
 }
 
 }  // namespace
+
+TEST_F(StressChecksTest, NoShotIsSpentWhenNoneMayBePlayed) {
+    buildHole();
+    frames(2);
+    ASSERT_TRUE(BallControl::instance);
+    BallControl& ball = *BallControl::instance;
+    struct Case {
+        const char* name;
+        bool* closedBy;  // the flag that closes the hole's shots, if any
+        std::string fault;
+    };
+    const Case cases[] = {
+        {"an open hole", nullptr, ""},
+        {"after the cup", &ball.isLevelclear,
+         "a shot was played after the ball was in the cup (shots left 7 to 6)"},
+        {"during the continue offer", &ball.isvideo,
+         "a shot was played while the continue offer was open (shots left 7 to 6)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        content::ShotRules rules;
+        ball.int_Shot = 7;
+        ball.isLevelclear = false;
+        ball.isvideo = false;
+        if (c.closedBy) *c.closedBy = true;
+        EXPECT_EQ(rules(engine), "");
+        EXPECT_EQ(rules(engine), "");
+        ball.int_Shot = 6;
+        EXPECT_EQ(rules(engine), c.fault);
+    }
+}
