@@ -1,5 +1,6 @@
 #include "content/stress/RandomShots.h"
 
+#include "common/StoreKeys.h"
 #include "content/autoplay/ClubOptions.h"
 #include "content/courses/Courses.h"
 #include "content/stress/StressChecks.h"
@@ -7,7 +8,6 @@
 #include "gameplay/SelectShots.h"
 #include "platform/core/TextFormat.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/prefs/PrefsStore.h"
 #include "platform/scenes/SceneManager.h"
 
 namespace content {
@@ -45,12 +45,11 @@ void RandomShots::openNextHole(platform::Engine& engine) {
     holes_.push_back(hole);
     // The hole as a later visit sees it (instructions and help read), in a random weather and
     // with a random golfer.
-    platform::PrefsStore& prefs = engine.prefs();
-    prefs.setInt("nextsceneload", hole.hole);
-    prefs.setInt("HelpWindow", 1);
-    prefs.setInt("isfirsthelp", 1);
-    prefs.setInt("Weather_set", random_.range(0, 3));
-    prefs.setInt("PreferedModel", random_.range(0, 2));
+    store::setHoleNumber(hole.hole);
+    store::markInstructionsSeen();
+    store::markHelpSeen();
+    store::setWeather(static_cast<store::Weather>(random_.range(0, 3)));
+    store::setGolfer(random_.range(0, 2));
     engine.scenes().loadScene("Mode" + std::to_string(hole.course));
     enter(Phase::Ready, engine);
 }
