@@ -4,6 +4,8 @@
 #include <string>
 
 #include "gameplay/HoleFixture.h"
+#include "gameplay/OutcomeFixture.h"
+#include "platform/ads/AdsService.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 
@@ -11,6 +13,8 @@ namespace gameplay::testing {
 namespace {
 
 using ControlsTest = HoleTest;
+// With the ad facade, whose class-wide objects it forgets afterwards.
+using AdvertTest = OutcomeTest;
 
 // What the store's "HelpWindow" does at the hole's creation.
 struct OpeningCase {
@@ -76,6 +80,28 @@ TEST_F(ControlsTest, FreshInstallationOpensOnceTheInstructionsAreClosed) {
     EXPECT_EQ(engine.prefs().getInt("isfirsthelp"), 1);
     ASSERT_TRUE(hold("CloseHelp", 1));
     EXPECT_TRUE(traced("trigger HelpPanel ishelpclose"));
+}
+
+// Closing the instructions is an ad break: the hole is held behind the advert, and its opening
+// (the banner two seconds after the close) runs only once the advert has gone.
+TEST_F(AdvertTest, TheOpeningWaitsBehindTheAdvertOfTheInstructionsClose) {
+    auto& ads = engine.addService<platform::AdsService>(platform::AdFill::Test);
+    engine.build([&] { engine.createObject("QuorbixSdk").addComponent<QuorbixSdk>(); });
+    buildHole(std::nullopt);
+    seconds(2);  // the adverts load behind the instructions
+    ASSERT_TRUE(hold("CloseInstruct", 1));
+    ASSERT_TRUE(ads.screen().showing());
+    const double gameTime = engine.clock().time();
+    seconds(10);
+    EXPECT_EQ(engine.clock().time(), gameTime);
+    EXPECT_FALSE(traced("trigger HoleBanner ishole"));
+    EXPECT_FALSE(ball().ishole);
+
+    ads.screen().close();
+    seconds(1.9f);
+    EXPECT_FALSE(traced("trigger HoleBanner ishole"));
+    seconds(0.2f);
+    EXPECT_TRUE(traced("trigger HoleBanner ishole"));
 }
 
 TEST_F(ControlsTest, HelpPanelIsNotShownAgain) {
