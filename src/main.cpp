@@ -15,6 +15,7 @@
 #include "platform/ads/AdsService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 #include "platform/host/BenchHost.h"
 #include "platform/host/FrameLoop.h"
 #include "platform/host/HeadlessHost.h"
@@ -129,17 +130,28 @@ int main(int argc, char** argv) {
     if (!options.headless) {
         platform::WindowHostSettings settings;
         settings.drawing = drawing;
+        if (options.screenWidth > 0) {
+            settings.width = options.screenWidth;
+            settings.height = options.screenHeight;
+        }
         // Without screenshots to take, frames go together on the window, saving a copy of each.
         settings.drawing.keepFrames = !options.screenshotPath.empty() || takesScreenshots(script);
         window = platform::WindowHost::open(settings, &reason);
         if (!window) {
-            return usageError(reason + "; run fairway --headless to play without a window");
+            return usageError(reason +
+                              "; fairway --headless runs the game without a window or sound, for "
+                              "tests and scripted runs: give it --script FILE (see fairway --help) "
+                              "or let it play a course by itself with --autoplay");
         }
     } else if (!options.screenshotPath.empty() || takesScreenshots(script) || options.benchFrames) {
         platform::OpenGLWindowSettings hidden;
         hidden.visible = false;
         hidden.resizable = false;
         hidden.offscreen = true;
+        if (options.screenWidth > 0) {
+            hidden.width = options.screenWidth;
+            hidden.height = options.screenHeight;
+        }
         offscreen = platform::OpenGLWindow::open(hidden, &reason);
         if (!offscreen) {
             std::fprintf(stderr, "fairway: %s need an OpenGL context: %s\n",
@@ -148,6 +160,9 @@ int main(int argc, char** argv) {
         }
     }
 #endif
+    // A headless run lays the game out on a screen of the given size (the window sets its own).
+    if (!window && options.screenWidth > 0)
+        platform::Screen::setSize(options.screenWidth, options.screenHeight);
     if (!openLog(options)) return usageError("cannot open the log file " + options.logPath);
 
     std::ofstream traceFile;

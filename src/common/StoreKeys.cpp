@@ -105,4 +105,11 @@ void setRecord(int entry, int hole, int value) {
     prefs().setInt(recordKey(entry, hole), value);
 }
 
+int strokesAgainstPar(int hole) {
+    return prefs().getInt(key::kToParPrefix + std::to_string(hole), 0);
+}
+void setStrokesAgainstPar(int hole, int strokes) {
+    prefs().setInt(key::kToParPrefix + std::to_string(hole), strokes);
+}
+
 }  // namespace store

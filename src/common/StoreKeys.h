@@ -24,6 +24,7 @@ inline constexpr const char* kGolfer = "PreferedModel";      // a golfer index
 inline constexpr const char* kSceneIndex = "ModeNo";         // build index of the last page
 inline constexpr const char* kSound = "soundImag";           // "On" or "Off"
 inline constexpr const char* kRecordPrefix = "level1score";  // + entry + hole number
+inline constexpr const char* kToParPrefix = "topar";         // + hole number
 }  // namespace key
 
 // "HelpWindow": 1 once the instructions of the first hole have been shown; anything else (0, a
@@ -81,5 +82,10 @@ inline constexpr int kRecordEntries = 6;
 std::string recordKey(int entry, int hole);
 int record(int entry, int hole, int fallback);
 void setRecord(int entry, int hole, int value);
+
+// A cleared hole's strokes against its par (2 for a double bogey, -1 for a birdie), under "topar"
+// + hole number in decimal ("topar3"); 0 when missing. Like the records, both courses share them.
+int strokesAgainstPar(int hole);
+void setStrokesAgainstPar(int hole, int strokes);
 
 }  // namespace store

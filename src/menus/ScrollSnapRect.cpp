@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/TextFormat.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
 
 using platform::Vector2;
 
@@ -18,6 +19,8 @@ namespace {
 constexpr const char* kOwner = "ScrollSnapRect";
 // A glide ends once the content is within 0.5 units of its page (squared distance 0.25).
 constexpr float kArrivedDistanceSquared = 0.25f;
+// The opacity of an arrow that has no page to go to.
+constexpr float kSpentArrowAlpha = 0.3f;
 
 float distanceSquared(Vector2 a, Vector2 b) {
     const Vector2 gap = b - a;
@@ -116,6 +119,7 @@ void ScrollSnapRect::SetPage(int aPageIndex) {
     if (!container || !position) return;
     container->setAnchoredPosition(*position);
     _currentPage = aPageIndex;
+    showArrows();
 }
 
 void ScrollSnapRect::LerpToPage(int aPageIndex) {
@@ -124,6 +128,26 @@ void ScrollSnapRect::LerpToPage(int aPageIndex) {
     _lerpTo = *position;
     _lerp = true;
     _currentPage = aPageIndex;
+    showArrows();
+}
+
+void ScrollSnapRect::showArrows() {
+    // An arrow that has no page to go to is switched off and drawn faded, so that the player
+    // sees where the pages end.
+    const auto show = [](const platform::Ref<platform::SceneObject>& arrow, bool usable) {
+        platform::SceneObject* target = arrow.get();
+        auto* button = target ? target->getComponent<platform::Button>() : nullptr;
+        if (!button) return;
+        button->setInteractable(usable);
+        const float alpha = usable ? 1.0f : kSpentArrowAlpha;
+        for (platform::Graphic* graphic : target->getComponentsInChildren<platform::Graphic>()) {
+            platform::Color colour = graphic->color();
+            colour.a = alpha;
+            graphic->setColor(colour);
+        }
+    };
+    show(prevButton, _currentPage > 0);
+    show(nextButton, _currentPage < _pageCount - 1);
 }
 
 void ScrollSnapRect::NextScreen() {

@@ -74,6 +74,8 @@ class ScrollSnapRect : public platform::Behaviour {
     // The content's position along the paging axis for a page index clamped to the pages; none
     // without pages.
     const platform::Vector2* clampedPagePosition(int& aPageIndex) const;
+    // The previous arrow is usable past the first page, the next one before the last.
+    void showArrows();
     void listen(const platform::Ref<platform::SceneObject>& button, void (ScrollSnapRect::*step)());
 
     // A flick must move the content less than this: one page width (or height).

@@ -1,7 +1,8 @@
 // The paged scroll view: the page layout, the starting page, the glide, the previous and next
-// buttons, the flick against the settle on the nearest page (by distance, time and the tie at half
-// a page), the page icons and views set up wrongly. Drags go through the event system from
-// pointer movements of whole canvas units (the headless screen is the reference canvas).
+// buttons (off at the ends), the flick against the settle on the nearest page (by distance, time
+// and the tie at half a page), the page icons and views set up wrongly. Drags go through the event
+// system from pointer movements of whole canvas units (the headless screen is the reference
+// canvas).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,8 +15,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Mask.h"
 
 namespace menus::testing {
@@ -242,6 +245,15 @@ TEST_F(ScrollSnapRectTest, ButtonsGlideOnePageAndStopAtTheEnds) {
         engine.input().setPointerHeld(false);
         frames(1);
         EXPECT_EQ(snap->currentPage(), page) << button;
+        // An arrow with no page to go to is switched off and faded, label and all.
+        for (const auto& [arrow, usable] :
+             {std::pair{"PreviousScreen", page > 0}, std::pair{"NextScreen", page < 2}}) {
+            platform::SceneObject* object = engine.find(arrow);
+            ASSERT_TRUE(object) << arrow;
+            EXPECT_EQ(object->getComponent<platform::Button>()->interactable(), usable) << arrow;
+            for (auto* graphic : object->getComponentsInChildren<platform::Graphic>())
+                EXPECT_EQ(graphic->color().a < 1, !usable) << arrow;
+        }
         settle();
     }
     EXPECT_EQ(position(), (Vector2{-300, 0}));

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "content/assets/SpriteLibrary.h"
+#include "content/hole/CanvasFit.h"
 #include "content/hole/HoleGolfers.h"
 #include "content/hole/InterfaceBuilder.h"
 #include "content/hole/ScoreCardColumns.h"
+#include "content/hole/StrokesToPar.h"
 #include "gameplay/BallControl.h"
 #include "gameplay/ClearWindowCall.h"
 #include "gameplay/SelectShots.h"
@@ -122,7 +124,7 @@ platform::AnimationController* addChoiceWindow(Engine& engine, Node& canvas, con
 
 void buildHeadsUpDisplay(Engine& engine, Node& canvas, const std::shared_ptr<BallControl>& ball,
                          const WeatherSprites& sprites, HoleInterface& hole) {
-    auto& info = makeFrame(engine, canvas, "HoleInfo", at(kTopLeft, {20, -20}, {300, 150}), false);
+    auto& info = makeFrame(engine, canvas, "HoleInfo", at(kTopLeft, {20, -20}, {300, 195}), false);
     makeText(engine, info.node(), "HoleLabel", "HOLE", at(kTopLeft, {16, -10}, {120, 40}), 24);
     hole.holeNumber =
         &makeText(engine, info.node(), "HoleText", "1", at(kTopLeft, {140, -10}, {60, 40}), 30);
@@ -132,6 +134,9 @@ void buildHeadsUpDisplay(Engine& engine, Node& canvas, const std::shared_ptr<Bal
     makeText(engine, info.node(), "ShotLabel", "SHOTS", at(kTopLeft, {16, -100}, {120, 40}), 24);
     hole.shots =
         &makeText(engine, info.node(), "ShotText", "7", at(kTopLeft, {140, -100}, {60, 40}), 30);
+    makeText(engine, info.node(), "ToParLabel", "TO PAR", at(kTopLeft, {16, -145}, {120, 40}), 24);
+    hole.toPar =
+        &makeText(engine, info.node(), "ToParText", "E", at(kTopLeft, {140, -145}, {80, 40}), 30);
     makeImage(engine, info.node(), "HoleIcon", SpriteLibrary::shared().get("flag"),
               at(kTopRight, {-12, -8}, {56, 56}));
     makeImage(engine, info.node(), "ShotIcon", SpriteLibrary::shared().get("ball"),
@@ -164,11 +169,11 @@ void buildHeadsUpDisplay(Engine& engine, Node& canvas, const std::shared_ptr<Bal
     connect(shot.onRelease(), ball, &BallControl::OnPointerUp);
     hole.shotButton = &shot.object();
 
-    // Left of the shot button, filling from green on the left to red on the right.
-    auto& bar =
-        dress(makePanel(engine, canvas, "PowerBar", at(kBottomRight, {-260, 100}, kPowerBarSize),
-                        Color::white(), false),
-              "power_bar_frame");
+    // Left of the shot button along the bottom edge, below the centred panels and windows
+    // (whose lowest edge is 150 units up), filling from green on the left to red on the right.
+    auto& bar = dress(makePanel(engine, canvas, "PowerBar",
+                                at(kBottomRight, {-260, 40}, kPowerBarSize), Color::white(), false),
+                      "power_bar_frame");
     const Vector2 fillSize = kPowerBarSize - Vector2{2 * kPowerFillInset, 2 * kPowerFillInset};
     hole.powerFill = &dress(makePanel(engine, bar.node(), "PowerFill",
                                       at(kCentre, {0, 0}, fillSize), Color::white(), false),
@@ -248,10 +253,12 @@ void buildClubPanel(Engine& engine, Node& canvas, HoleInterface& hole) {
             const Distance& distance = club.distances[i];
             auto& button = addButton(engine, sub.node(), distance.button,
                                      at(kCentre, {rowX(i), -30}, {200, 160}), clubs);
-            // "YD_228" carries "green_228".
+            // "YD_228" carries "green_228", under the button's label so that the label stays
+            // white on it.
             auto& highlight =
                 makePanel(engine, button.node(), std::string("green_") + (distance.button.name + 3),
                           Placement::fill(), kHighlight, false);
+            highlight.node().setSiblingIndex(0);
             highlight.object().setActive(false);
             (*clubs).*distance.highlight = highlight.object();
         }
@@ -346,6 +353,10 @@ void buildClearedWindow(Engine& engine, Node& canvas, const std::shared_ptr<Ball
         &makeText(engine, window.node(), "ClearedCourseText", "Pebble Beach",
                   at(kTopRight, {-64, -22}, {260, 52}), 24, platform::TextAlignment::MiddleRight);
     buildScoreCard(engine, window.node(), hole);
+    // Between the score card's last row and the buttons.
+    hole.clearedToPar =
+        &makeText(engine, window.node(), "ClearedToPar", "", at(kTop, {0, -468}, {900, 48}), 28);
+    hole.clearedToPar->setColor(kHeadingColour);
     // The proud figures of both golfers in the bottom-left corner, hidden until the window shows
     // the chosen one's.
     const ClearedPoses poses = buildClearedPoses(engine, window.node());
@@ -409,6 +420,7 @@ HoleInterface buildHoleInterface(Engine& engine, const std::shared_ptr<BallContr
     HoleInterface hole;
     auto& canvas = engine.createObject("HoleCanvas");
     canvas.addComponent<platform::Canvas>();
+    fitToScreen(canvas);
     hole.canvas = &canvas;
 
     buildHeadsUpDisplay(engine, canvas.node(), controller, sprites, hole);
@@ -416,6 +428,11 @@ HoleInterface buildHoleInterface(Engine& engine, const std::shared_ptr<BallContr
     buildPanels(engine, canvas.node(), controller, hole);
     buildClearedWindow(engine, canvas.node(), controller, sprites, hole);
     buildHelpAndPause(engine, canvas.node(), controller, hole);
+
+    auto& toPar = canvas.addComponent<StrokesToPar>();
+    toPar.roundText = *hole.toPar;
+    toPar.clearedText = *hole.clearedToPar;
+    toPar.clearedWindow = *hole.levelClear;
     return hole;
 }
 

@@ -42,6 +42,9 @@ struct HoleInterface {
     platform::Text* score = nullptr;
     platform::Text* holeNumber = nullptr;
     platform::Text* par = nullptr;
+    // The round's strokes against par, and the cleared window's line on the hole and the round.
+    platform::Text* toPar = nullptr;
+    platform::Text* clearedToPar = nullptr;
     platform::Text* weatherWord = nullptr;
     platform::Image* weatherIcon = nullptr;
     platform::Text* courseName = nullptr;

@@ -39,13 +39,14 @@ struct Choice {
     const char* sprite;
 };
 
-// The layout keeps every control apart on the reference canvas (1280 x 720) and on the shortest
-// one a wide phone gives it (about 1430 x 644 at 2400 x 1080): the tabs along the top, the panels'
-// cards and the golfers' frames in the middle, the golfer buttons and NEXT along the bottom, NEXT
-// in the corner right of the second golfer's button.
+// The layout keeps every control apart on the reference canvas (1280 x 720), which a wider phone
+// only widens (CanvasFit): the tabs along the top, the panels' cards and the golfers' frames in
+// the middle, the golfer buttons and NEXT along the bottom, NEXT in the corner right of the second
+// golfer's button.
 constexpr Vector2 kCardSize{1040, 380};
 constexpr float kCardY = -10;
 constexpr float kChoiceY = -40;
+constexpr platform::Color kOpenTab = platform::Color::fromBytes(255, 205, 60);
 
 // Draws a marker as a gold frame, clear inside, instead of a flat tint: the upright or the wide
 // frame sprite, whichever is nearer the marker's proportions.
@@ -57,11 +58,26 @@ void frameMarker(const platform::Ref<SceneObject>& marker) {
     image->setColor(platform::Color::white());
 }
 
+// The tabs along the top: the centre of tab `index`, and its size.
+constexpr Vector2 kTabSize{260, 90};
+constexpr float kTabTop = -30;
+float tabX(size_t index) {
+    return 300.0f * (static_cast<float>(index) - 1.0f);
+}
+
+// A gold bar under the tab of the panel that holds it: shown and hidden with its panel, it tells
+// which tab is open.
+void markOpenTab(Engine& engine, SceneObject& panel, size_t tab) {
+    makePanel(engine, panel.node(), panel.name() + "Tab",
+              pinned({0.5f, 1}, {tabX(tab), kTabTop - kTabSize.y - 8}, {200, 10}), kOpenTab, false);
+}
+
 // A panel shown by its tab: full screen, with a card behind its choices (which hides the golfers
 // standing behind the interface) and a heading.
 SceneObject& buildPanel(Engine& engine, Node& canvas, const std::string& name,
-                        const std::string& heading) {
+                        const std::string& heading, size_t tab) {
     auto& panel = makeGroup(engine, canvas, name, Placement::fill());
+    markOpenTab(engine, panel, tab);
     auto& card =
         makePanel(engine, panel.node(), name + "Card", centred({0, kCardY}, kCardSize), kMenuCard);
     makeMenuText(engine, card.node(), "Heading", heading, pinned({0.5f, 1}, {0, -14}, {800, 52}),
@@ -108,9 +124,8 @@ void buildTopBar(Engine& engine, Node& canvas, const std::shared_ptr<HomeButns>&
     }};
     const std::array<const char*, 3> labels{"GOLFER", "WEATHER", "COURSE"};
     for (size_t i = 0; i < tabs.size(); ++i) {
-        const float x = 300.0f * (static_cast<float>(i) - 1.0f);
         connect(makeMenuButton(engine, canvas, tabs[i].first, labels[i],
-                               pinned({0.5f, 1}, {x, -30}, {260, 90}))
+                               pinned({0.5f, 1}, {tabX(i), kTabTop}, kTabSize))
                     .onClick(),
                 menu, tabs[i].second);
     }
@@ -163,13 +178,14 @@ void buildCourseScene(Engine& engine) {
 
     // The golfer panel shows first; the weather and course panels wait for their tabs.
     auto& golferPanel = makeGroup(engine, node, "GolferPanel", Placement::fill());
+    markOpenTab(engine, golferPanel, 0);
     const CharacterSelections& golfers = buildMenuGolfers(engine, golferPanel.node());
     // The chosen golfer is framed: a flat marker over the figure would tint it.
     for (const auto& marker : {golfers.select_character1, golfers.select_character2})
         frameMarker(marker);
     menu->characterobj = golferPanel;
 
-    auto& weatherPanel = buildPanel(engine, node, "WeatherPanel", "Choose the weather");
+    auto& weatherPanel = buildPanel(engine, node, "WeatherPanel", "Choose the weather", 1);
     const Choice weathers[] = {
         {"Sunny", "SUNNY", "SunnyMarker", &HomeButns::sunnyobj, &HomeButns::Sunny, "sunny"},
         {"Rainy", "RAINY", "RainyMarker", &HomeButns::rainyobj, &HomeButns::Rainy, "rainy"},
@@ -179,7 +195,7 @@ void buildCourseScene(Engine& engine) {
     weatherPanel.setActive(false);
     menu->weatherobj = weatherPanel;
 
-    auto& coursePanel = buildPanel(engine, node, "CoursePanel", "Choose a course");
+    auto& coursePanel = buildPanel(engine, node, "CoursePanel", "Choose a course", 2);
     const Choice courses[] = {
         {"Golfcource_1", "PEBBLE BEACH", "Course1Marker", &HomeButns::select1,
          &HomeButns::Golfcource_1, "flag"},

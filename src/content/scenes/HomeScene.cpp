@@ -31,15 +31,30 @@ void buildTitle(Engine& engine, Node& canvas, Sound& sound) {
     sound.part_1 = title;
 }
 
+// PLAY alone, or, while a round is under way, PLAY (a new round) beside CONTINUE.
 void buildPlayButton(Engine& engine, Node& canvas, Sound& sound) {
-    auto& play = makeGroup(engine, canvas, "PlayGroup", centred({0, -70}, {400, 140}));
+    const platform::Vector2 buttonSize{340, 120};
+    auto& play = makeGroup(engine, canvas, "PlayGroup", centred({0, -70}, {760, 140}));
     auto levels = engine.createObject("LevelPage", &play.node())
                       .addComponent<levle_page>()
                       .sharedAs<levle_page>();
-    connectWith(
-        makeMenuButton(engine, play.node(), "SceneChange2", "PLAY", centred({0, 0}, {340, 120}), 48)
-            .onClick(),
-        levels, &levle_page::SceneChange, kSetupMenuScene);
+    auto& alone = makeGroup(engine, play.node(), "NewRound", Placement::fill());
+    connectWith(makeMenuButton(engine, alone.node(), "SceneChange2", "PLAY",
+                               centred({0, 0}, buttonSize), 48)
+                    .onClick(),
+                levels, &levle_page::SceneChange, kSetupMenuScene);
+    auto& pair = makeGroup(engine, play.node(), "ResumeRound", Placement::fill());
+    connectWith(makeMenuButton(engine, pair.node(), "SceneChange2", "NEW ROUND",
+                               centred({-200, 0}, buttonSize), 40)
+                    .onClick(),
+                levels, &levle_page::SceneChange, kSetupMenuScene);
+    connect(makeMenuButton(engine, pair.node(), "Continue", "CONTINUE",
+                           centred({200, 0}, buttonSize), 44)
+                .onClick(),
+            levels, &levle_page::Continue);
+    pair.setActive(false);
+    levels->newRound = alone;
+    levels->resumeRound = pair;
     sound.part_2 = play;
 }
 

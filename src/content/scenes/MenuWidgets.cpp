@@ -1,6 +1,7 @@
 #include "content/scenes/MenuWidgets.h"
 
 #include "content/assets/SpriteLibrary.h"
+#include "content/hole/CanvasFit.h"
 #include "platform/animation/AnimatedProperty.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/ui/Canvas.h"
@@ -47,6 +48,7 @@ Placement pinned(Vector2 anchor, Vector2 position, Vector2 size) {
 platform::SceneObject& makeMenuCanvas(Engine& engine, const std::string& name, int sortingOrder) {
     auto& canvas = engine.createObject(name);
     canvas.addComponent<platform::Canvas>().setSortingOrder(sortingOrder);
+    fitToScreen(canvas);
     return canvas;
 }
 

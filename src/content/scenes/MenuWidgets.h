@@ -33,7 +33,8 @@ Placement centred(platform::Vector2 position, platform::Vector2 size);
 // pivot are both `anchor` (0 left or bottom, 1 right or top).
 Placement pinned(platform::Vector2 anchor, platform::Vector2 position, platform::Vector2 size);
 
-// A root canvas on the reference screen; `sortingOrder` stacks canvases (higher above).
+// A root canvas on the reference screen, kept whole on wider or narrower screens (CanvasFit);
+// `sortingOrder` stacks canvases (higher above).
 platform::SceneObject& makeMenuCanvas(platform::Engine& engine, const std::string& name,
                                       int sortingOrder = 0);
 

@@ -39,6 +39,9 @@ options:
                                go and print frames per second, milliseconds per frame (game,
                                physics, drawing and its passes) and processor time per frame;
                                the log is dropped unless --log is given
+  --size WIDTHxHEIGHT          the window's size in pixels, or the screen's in a headless run
+                               (default 1280x720); a portrait shape shows the turn-your-phone
+                               screen
   --help                       this text
 
 exit status: 0 success, 1 a script check failed, 2 bad usage
@@ -128,6 +131,15 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
                 return fail("--ads takes test, paced or none");
             }
             options.ads = text;
+        } else if (option == "--size") {
+            int width = 0, height = 0;
+            const size_t cross = value(text) ? text.find('x') : std::string::npos;
+            if (cross == std::string::npos || !parseNumber(text.substr(0, cross), width) ||
+                !parseNumber(text.substr(cross + 1), height) || width < 1 || height < 1) {
+                return fail("--size takes WIDTHxHEIGHT in pixels, as 1280x720");
+            }
+            options.screenWidth = width;
+            options.screenHeight = height;
         } else if (option == "--course") {
             int course = 0;
             if (!value(text) || !parseNumber(text, course) || (course != 1 && course != 2)) {

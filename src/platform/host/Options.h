@@ -33,6 +33,10 @@ struct Options {
     // The share of the screen's width and height the 3D world is drawn at; 0 lets the renderer
     // choose (reduced on software renderers only).
     float renderScale = 0;
+    // --size WIDTHxHEIGHT: the window's size, or the screen's in a headless run; 0 for the
+    // default (1280 x 720).
+    int screenWidth = 0;
+    int screenHeight = 0;
 };
 
 struct ParsedOptions {

@@ -1,5 +1,5 @@
-// The command line's benchmark and drawing options: what they set, and the one-line errors for
-// values out of range.
+// The command line's benchmark, drawing, screen-size and advert options: what they set, and the
+// one-line errors for values out of range.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,6 +53,26 @@ TEST(OptionsTest, OutOfRangeBenchAndScaleValuesAreUsageErrors) {
         EXPECT_EQ(parseOptions(bad.arguments).error, bad.error);
     }
     EXPECT_EQ(parseOptions({"--render-scale", "1"}).error, "") << "the whole screen is allowed";
+}
+
+TEST(OptionsTest, SizeSetsTheScreenAndAdsTakeTheirThreeModes) {
+    ParsedOptions upright = parseOptions({"--size", "1080x2400"});
+    ASSERT_EQ(upright.error, "");
+    EXPECT_EQ(upright.options.screenWidth, 1080);
+    EXPECT_EQ(upright.options.screenHeight, 2400);
+    EXPECT_EQ(parseOptions({}).options.screenWidth, 0) << "the mode's own size by default";
+
+    const std::string size = "--size takes WIDTHxHEIGHT in pixels, as 1280x720";
+    for (const char* bad : {"1280", "1280x", "x720", "0x720", "1280x-5", "wide", "1280X720"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(parseOptions({"--size", bad}).error, size);
+    }
+    EXPECT_EQ(parseOptions({"--size"}).error, size);
+
+    EXPECT_EQ(parseOptions({}).options.ads, "") << "each mode has its own default";
+    for (const char* mode : {"test", "paced", "none"})
+        EXPECT_EQ(parseOptions({"--ads", mode}).options.ads, mode);
+    EXPECT_EQ(parseOptions({"--ads", "often"}).error, "--ads takes test, paced or none");
 }
 
 }  // namespace
