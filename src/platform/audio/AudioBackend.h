@@ -35,6 +35,11 @@ class AudioBackend {
     virtual void resumeVoice(VoiceId voice) = 0;
     // Ends a voice; the backend may release what it holds for it.
     virtual void stopVoice(VoiceId voice) = 0;
+    // Ends a voice that has played to its end by the system's clock. The system's clock runs by
+    // whole frames, so a clip shorter than a frame ends in the frame it began, before a device
+    // that mixes on its own clock may have played any of it: a device lets such a voice play
+    // out, and releases it once it is done.
+    virtual void finishVoice(VoiceId voice) { stopVoice(voice); }
     virtual void updateVoice(VoiceId voice, const AudioVoiceSettings& settings) = 0;
     // The listener: the pause holds every voice where it is; the volume is already part of
     // each voice's settings and is given for devices that have a master gain.

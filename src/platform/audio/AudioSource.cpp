@@ -92,10 +92,13 @@ float AudioSource::effectiveVolume(float volumeScale) const {
 void AudioSource::advance(double seconds) {
     AudioSystem* audio = system();
     if (paused_ || !audio) return;
-    if (main_ && !main_->playhead.advance(seconds, pitch_, loop_)) stopMain();
+    if (main_ && !main_->playhead.advance(seconds, pitch_, loop_)) {
+        audio->backend().finishVoice(main_->id);
+        main_.reset();
+    }
     std::erase_if(oneShots_, [&](Voice& voice) {
         if (voice.playhead.advance(seconds, pitch_, false)) return false;
-        audio->backend().stopVoice(voice.id);
+        audio->backend().finishVoice(voice.id);
         return true;
     });
     if (!hasVoices()) paused_ = false;

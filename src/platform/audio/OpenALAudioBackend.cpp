@@ -81,6 +81,8 @@ OpenALAudioBackend::~OpenALAudioBackend() {
     for (auto& [id, voice] : voices_) {
         if (voice.source) freeSources_.push_back(voice.source);
     }
+    for (const Voice& voice : playingOut_)
+        freeSources_.push_back(voice.source);
     for (ALuint source : freeSources_) {
         alSourceStop(source);
         alSourcei(source, AL_BUFFER, 0);
@@ -124,7 +126,28 @@ unsigned OpenALAudioBackend::bufferFor(const AudioClipHandle& clip) {
     return name;
 }
 
+void OpenALAudioBackend::release(unsigned source, const AudioClip* clip) {
+    alSourceStop(source);
+    alSourcei(source, AL_BUFFER, 0);
+    freeSources_.push_back(source);
+    auto buffer = buffers_.find(clip);
+    if (buffer != buffers_.end()) --buffer->second.users;
+}
+
+void OpenALAudioBackend::reclaimPlayedOut() {
+    std::erase_if(playingOut_, [this](const Voice& voice) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+        auto buffer = buffers_.find(voice.clip);
+        const bool clipGone = buffer == buffers_.end() || buffer->second.clip.expired();
+        if (state == AL_PLAYING && !clipGone) return false;
+        release(voice.source, voice.clip);
+        return true;
+    });
+}
+
 void OpenALAudioBackend::releaseUnusedBuffers() {
+    reclaimPlayedOut();
     for (auto it = buffers_.begin(); it != buffers_.end();) {
         if (it->second.users == 0 && it->second.clip.expired()) {
             alDeleteBuffers(1, &it->second.name);
@@ -195,12 +218,20 @@ void OpenALAudioBackend::resumeVoice(VoiceId id) {
 void OpenALAudioBackend::stopVoice(VoiceId id) {
     auto found = voices_.find(id);
     if (found == voices_.end()) return;
-    const Voice& voice = found->second;
-    alSourceStop(voice.source);
-    alSourcei(voice.source, AL_BUFFER, 0);
-    freeSources_.push_back(voice.source);
-    auto buffer = buffers_.find(voice.clip);
-    if (buffer != buffers_.end()) --buffer->second.users;
+    release(found->second.source, found->second.clip);
+    voices_.erase(found);
+}
+
+void OpenALAudioBackend::finishVoice(VoiceId id) {
+    auto found = voices_.find(id);
+    if (found == voices_.end()) return;
+    ALint state = AL_STOPPED;
+    alGetSourcei(found->second.source, AL_SOURCE_STATE, &state);
+    if (state == AL_PLAYING) {
+        playingOut_.push_back(found->second);
+    } else {
+        release(found->second.source, found->second.clip);
+    }
     voices_.erase(found);
 }
 

@@ -32,6 +32,7 @@ class OpenALAudioBackend : public AudioBackend {
     void pauseVoice(VoiceId voice) override;
     void resumeVoice(VoiceId voice) override;
     void stopVoice(VoiceId voice) override;
+    void finishVoice(VoiceId voice) override;
     void updateVoice(VoiceId voice, const AudioVoiceSettings& settings) override;
     void setListener(float volume, bool paused) override;
 
@@ -50,6 +51,8 @@ class OpenALAudioBackend : public AudioBackend {
     const std::string& deviceName() const { return deviceName_; }
     // Clip buffers held on the device.
     size_t bufferCount() const { return buffers_.size(); }
+    // Finished voices whose sources the device still plays.
+    size_t playingOutCount() const { return playingOut_.size(); }
 
   private:
     struct Voice {
@@ -67,6 +70,11 @@ class OpenALAudioBackend : public AudioBackend {
     // The clip's buffer, uploaded now if needed; 0 for a clip without samples.
     unsigned bufferFor(const AudioClipHandle& clip);
     void releaseUnusedBuffers();
+    // Takes back the sources of finished voices that the device has played out, or whose clip
+    // is gone.
+    void reclaimPlayedOut();
+    // Gives a voice's source back for later voices and lets go of its buffer.
+    void release(unsigned source, const AudioClip* clip);
     void apply(const Voice& voice, const AudioVoiceSettings& settings) const;
     // Plays or pauses a voice's source as its own pause and the listener's say.
     void settle(const Voice& voice) const;
@@ -79,6 +87,8 @@ class OpenALAudioBackend : public AudioBackend {
     std::unordered_map<VoiceId, Voice> voices_;
     std::unordered_map<const AudioClip*, Buffer> buffers_;
     std::vector<unsigned> freeSources_;
+    // Finished voices that the device still plays.
+    std::vector<Voice> playingOut_;
 };
 
 }  // namespace platform

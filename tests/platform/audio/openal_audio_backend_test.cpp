@@ -3,7 +3,8 @@
 // (source, mixer group and listener together), pitch and loop; the listener's pause and a
 // source's own pause hold them; a clip that plays out, or a stop, frees the device source; clip
 // buffers are shared and released with their clip; a device source used again for a later sound
-// (a replay, a loop on a reloaded scene, music played again after a pause) plays.
+// (a replay, a loop on a reloaded scene, music played again after a pause) plays; a clip
+// shorter than a frame is left to the device to play out.
 #include "platform/audio/OpenALAudioBackend.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +131,24 @@ TEST_F(OpenALBackendTest, PlayedOutClipsFreeTheirVoiceAndBuffersGoWithTheirClips
     frames(1);  // destroyed objects, with their components, are let go at the frame's end
     source("Music", tone("theme", 3)).play();
     EXPECT_EQ(device->bufferCount(), 1u) << "the buffer of a clip that is gone is released";
+}
+
+TEST_F(OpenALBackendTest, ClipShorterThanAFrameIsPlayedOutByTheDevice) {
+    AudioClipHandle click = tone("click", 0.01);
+    AudioSource& sound = source("Sound", click);
+    sound.play();
+    engine.tick(0.1f);  // a slow frame: the clip has ended by the game's clock in its first frame
+    EXPECT_FALSE(sound.isPlaying());
+    EXPECT_TRUE(device->deviceVoices().empty());
+    EXPECT_EQ(device->playingOutCount(), 1u) << "the device was left to play it";
+
+    // Once its clip is gone, nothing of it is held.
+    engine.destroy(sound.object());
+    click.reset();
+    frames(1);
+    source("Music", tone("theme", 3)).play();
+    EXPECT_EQ(device->playingOutCount(), 0u);
+    EXPECT_EQ(device->bufferCount(), 1u);
 }
 
 // Each case leaves one sound that should be heard, started on a device source that an earlier
