@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Remakes the screenshots in docs/screenshots/ (1280 x 720 PNG files) by playing the game headless
-# on SDL's offscreen video driver, so no display is needed: the title menu, the setup menu, a sunny
-# hole with the power bar half full, a rainy hole, and the score card of the first hole played by
-# the autoplay. Each shot starts from a store of its own; the scripts beside the images say what
+# Remakes the screenshots in docs/screenshots/ (PNG files, 1280 x 720 unless a phone's shape is
+# named) by playing the game headless on SDL's offscreen video driver, so no display is needed: the
+# title menu, the setup menu, a sunny hole with the power bar half full, a rainy hole, the same
+# sunny hole on a 20:9 phone, an upright phone's turn-your-phone screen, the title menu with a
+# round to continue, and the score card of the first hole played by the autoplay. Each shot starts from a store of its own; the scripts beside the images say what
 # each one does. When optipng is installed the files are recompressed (losslessly).
 #
 #   scripts/screenshots.sh [BUILD_DIR]
@@ -66,6 +67,15 @@ keep sunny-hole
 run rainy-hole "{$seen, \"Weather_set\": 1, \"HighMeadows\": 1}" --scene Mode2 \
     --script "$shots/rainy-hole.script"
 keep rainy-hole
+
+# A phone's shape, and an upright phone.
+run phone-hole "{$seen}" --size 2400x1080 --scene Mode1 --script "$shots/phone-hole.script"
+keep phone-hole
+run turn-phone '{}' --size 1080x2400 --scene Home --script "$shots/turn-phone.script"
+keep turn-phone
+# The title menu with a round to continue: the store says its fourth hole is next.
+run continue '{"nextsceneload": 3}' --scene Home --script "$shots/continue.script"
+keep continue
 
 # The score card: the autoplay plays the first hole of the first course; the frame in which the
 # cleared window stops the game's clock (after the cup's celebration) is found in a first run
