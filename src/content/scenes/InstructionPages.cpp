@@ -34,8 +34,8 @@ constexpr std::array<Page, 3> kPages{{
      "Open the club panel and pick a wood, an iron or the putter, then one of its three "
      "distances."},
     {"SHOOT",
-     "Hold the shot button: the power bar climbs and falls. Let go when it is right. Each hole "
-     "gives you seven shots."},
+     "Hold the shot button: the shot has its full power at once, and the bar earns points "
+     "while it stands high. Let go before it falls back to keep the distance."},
 }};
 
 // The page icons take their sprites' native sizes as the pages turn: the page in view a little
