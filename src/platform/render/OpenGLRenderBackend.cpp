@@ -78,6 +78,12 @@ OpenGLRendererInfo inspectContext(const OpenGLRenderSettings& settings) {
     info.shadowMapSize =
         settings.shadowMapSize > 0 ? settings.shadowMapSize : (info.software ? 512 : 2048);
     info.worldScale = settings.worldScale;
+    // The window's own depth buffer, if it has one: full-size frames can be drawn straight onto it.
+    GLint depthBits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
+                                          GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+    info.windowDepth = depthBits > 0;
     return info;
 }
 
@@ -206,7 +212,10 @@ OpenGLRenderBackend::FrameLayout OpenGLRenderBackend::layOut(const RenderFrame& 
     layout.world = frame.views.empty() ? Size{layout.width, layout.height}
                                        : worldSizeFor(layout.width, layout.height);
     layout.reduced = layout.world.width != layout.width || layout.world.height != layout.height;
-    layout.onWindow = layout.reduced && settings_.presentToWindow && !settings_.keepFrames;
+    // Frames that need not be kept are put together on the window itself: a reduced world is
+    // stretched onto it, and a full-size one drawn straight onto it when it has a depth buffer.
+    const bool windowOnly = settings_.presentToWindow && !settings_.keepFrames;
+    layout.onWindow = windowOnly && (layout.reduced || info_.windowDepth);
     return layout;
 }
 
@@ -214,7 +223,13 @@ void OpenGLRenderBackend::clearWorld(const FrameLayout& layout) {
     // The world goes into its own smaller target when it is drawn at a reduced size. The frame's
     // own target needs no depth buffer under a reduced world; without one, Mesa's software
     // rasteriser stretches the world and draws the interface on its fast path.
-    (layout.reduced ? world_ : target_).bind(layout.world.width, layout.world.height, true);
+    if (layout.reduced) {
+        world_.bind(layout.world.width, layout.world.height, true);
+    } else if (layout.onWindow) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+        target_.bind(layout.world.width, layout.world.height, true);
+    }
     glViewport(0, 0, layout.world.width, layout.world.height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);

@@ -3,7 +3,7 @@
 // material as a gradient, or its background colour), the mesh renderers it sees lit by the sun
 // with a shadow map, then the particles; over all of them the interface. The frame is drawn into
 // a framebuffer of its own and then copied to the window, so the last frame can be read back
-// (screenshots, tests) at any time.
+// (screenshots, tests) at any time; when frames need not be kept, it is drawn on the window.
 //
 // On software renderers (Mesa's llvmpipe and softpipe), where every fragment costs processor
 // time, the 3D world is drawn into a smaller framebuffer (at most kSoftwareWorldPixels) and
@@ -37,8 +37,9 @@ struct OpenGLRenderSettings {
     // within kSoftwareWorldPixels.
     float worldScale = 0;
     // Keep every frame readable (lastFrame, screenshots) in the backend's own framebuffer. When
-    // off, a frame whose world is drawn at a reduced size is put together on the window itself,
-    // which saves copying every pixel of it once more; frames are then not kept.
+    // off, frames are put together on the window itself (a world at a reduced size stretched onto
+    // it, a full-size one drawn straight onto it when the window has its own depth buffer), which
+    // saves copying every pixel of them once more; frames are then not kept.
     bool keepFrames = true;
 };
 
@@ -67,7 +68,8 @@ struct OpenGLRendererInfo {
     bool software = false;
     float anisotropy = 1.0f;  // the filtering level used; 1 is off
     int shadowMapSize = 0;
-    float worldScale = 0;  // as set; 0 picks it by the screen's size (worldScaleFor)
+    float worldScale = 0;      // as set; 0 picks it by the screen's size (worldScaleFor)
+    bool windowDepth = false;  // the window's framebuffer has a depth buffer of its own
 };
 
 class OpenGLRenderBackend : public RenderBackend {

@@ -6,6 +6,7 @@
 
 #include "platform/render/Light.h"
 #include "platform/render/OffscreenRendering.h"
+#include "platform/render/opengl/OpenGLApi.h"
 
 namespace platform {
 namespace {
@@ -97,6 +98,46 @@ TEST_P(WorldScaleTest, TimedPassesAddUpWithinTheDrawingAndLeaveThePictureAlone) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, WorldScaleTest, ::testing::Values(1.0f, 0.5f),
+                         [](const ::testing::TestParamInfo<float>& scale) {
+                             return scale.param < 1.0f ? std::string("Half") : std::string("Full");
+                         });
+
+// Frames that need not be kept are put together on the window itself, at either world scale: a
+// world at full size is drawn straight onto the window with the window's own depth buffer.
+class WindowFrameTest : public WorldScaleTest {
+  protected:
+    OpenGLRenderSettings drawingSettings() const override {
+        OpenGLRenderSettings drawing = WorldScaleTest::drawingSettings();
+        drawing.presentToWindow = true;
+        drawing.keepFrames = false;
+        return drawing;
+    }
+};
+
+TEST_P(WindowFrameTest, FramesThatAreNotKeptAreDrawnOnTheWindowWithItsDepthBuffer) {
+    ASSERT_TRUE(renderer().info().windowDepth) << "the window has a depth buffer of its own";
+    buildScene();
+    // A green post in front of the wall: drawn first (nearest first), so only the depth test
+    // keeps the wall from covering it.
+    addBox("Post", {-3, 0, -2}, {1, 20, 1}, Color{0, 1, 0, 1})
+        .setMaterial(colored("Post", {0, 1, 0, 1}, "Unlit/Color"));
+    EXPECT_TRUE(draw().empty()) << "the frame is not kept";
+    EXPECT_NE(renderer().saveLastFrame(::testing::TempDir() + "not_kept.png"), "");
+
+    // The window's back buffer holds the frame until it is swapped.
+    FramePixels window{kWidth, kHeight, std::vector<uint8_t>(size_t{kWidth} * kHeight * 4)};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, window.rgba.data());
+    const int row = 60;
+    EXPECT_TRUE(near(pixelAt(window, {40, row}), {1, 0, 0, 1}, 0.02f)) << "the wall";
+    const Vector3 post = Camera::main()->worldToScreenPoint({-3, 0, -2});
+    EXPECT_TRUE(near(pixelAt(window, {post.x, static_cast<float>(row)}), {0, 1, 0, 1}, 0.02f))
+        << "the post in front of it";
+    EXPECT_TRUE(near(pixelAt(window, {500, row}), Color::black(), 0.01f)) << "the background";
+    EXPECT_TRUE(near(pixelAt(window, {200, 180}), {0, 0, 1, 1}, 0.01f)) << "the badge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, WindowFrameTest, ::testing::Values(1.0f, 0.5f),
                          [](const ::testing::TestParamInfo<float>& scale) {
                              return scale.param < 1.0f ? std::string("Half") : std::string("Full");
                          });
