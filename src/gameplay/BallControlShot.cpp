@@ -4,14 +4,13 @@
 // The forward force climbs by 50 per frame to the chosen distance's upper bound while the power
 // bar fills (0.4 per second) and sinks by 5 per frame to its lower bound while the bar empties
 // (0.5 per second); the values are physics force units, applied for one physics step at launch.
-#include <array>
-
 #include "audio/Sound.h"
 #include "cameras/CameraDirection.h"
 #include "common/EditorReference.h"
 #include "common/StoreKeys.h"
 #include "gameplay/BallControl.h"
 #include "gameplay/SelectShots.h"
+#include "gameplay/ShotDistances.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/TextFormat.h"
@@ -28,39 +27,13 @@ constexpr const char* kOwner = "BallControl";
 // ball has come to a full stop.
 constexpr platform::Vector3 kLaunchSpin{-1.472f, -26.51f, 0.0f};
 
-// Per carry distance: the bound and the lift in each phase of the bar, and the log line.
-struct DistanceRow {
-    bool SelectShots::*flag;
-    float buildUpUpperBound;
-    float buildUpLift;
-    float fallOffLowerBound;
-    float fallOffLift;
-    const char* logLine;
-};
-// Tested in this order; the first flag set decides.
-constexpr std::array<DistanceRow, 9> kDistances{{
-    {&SelectShots::is228, 1000, 600, 700, 600, "228 "},
-    {&SelectShots::is250, 1200, 700, 800, 700, "250"},
-    {&SelectShots::is274, 2000, 800, 1000, 800, "274"},
-    {&SelectShots::is142, 800, 600, 400, 300, "142"},
-    {&SelectShots::is170, 900, 700, 500, 400, "170"},
-    {&SelectShots::is195, 1000, 800, 600, 500, "195"},
-    {&SelectShots::is5_5, 1200, 0, 500, 0, "5_5"},
-    {&SelectShots::is8_5, 1500, 0, 700, 0, "8_5"},
-    {&SelectShots::is13, 1800, 0, 800, 0, "13"},
-}};
-
-const DistanceRow* chosenDistance() {
+const ShotDistance* chosenDistance() {
     auto* shots = game::require(SelectShots::instance, kOwner, "SelectShots.instance");
-    if (!shots) return nullptr;
-    for (const DistanceRow& row : kDistances) {
-        if (shots->*row.flag) return &row;
-    }
-    return nullptr;
+    return shots ? chosenShotDistance(*shots) : nullptr;
 }
 
 // The 228-yard line also names the lift.
-void logDistance(const DistanceRow& row, float lift) {
+void logDistance(const ShotDistance& row, float lift) {
     if (row.flag == &SelectShots::is228) {
         log(row.logLine + toText(lift));
     } else {
@@ -85,7 +58,7 @@ void BallControl::powerAndPointsStep() {
     if (ispointer && !isfillamount) {
         zforce += 50;
         log("down  " + toText(zforce));
-        if (const DistanceRow* row = chosenDistance()) {
+        if (const ShotDistance* row = chosenDistance()) {
             const float beforeBound = zforce;
             if (zforce >= row->buildUpUpperBound) zforce = row->buildUpUpperBound;
             yforce = row->buildUpLift;
@@ -104,7 +77,7 @@ void BallControl::powerAndPointsStep() {
     // Fall-off phase: the bar empties; an empty bar earns nothing in that frame.
     if (ispointer && isfillamount) {
         zforce -= 5;
-        if (const DistanceRow* row = chosenDistance()) {
+        if (const ShotDistance* row = chosenDistance()) {
             if (zforce <= row->fallOffLowerBound) zforce = row->fallOffLowerBound;
             yforce = row->fallOffLift;
             logDistance(*row, yforce);

@@ -212,11 +212,11 @@ TEST_F(ShotPlannerTest, PlaysNoLobThatASmallTiltWouldRuin) {
         bool steady;
     };
     const Case cases[] = {
-        {0, 0, 100, false},   // 228 yards: under a quarter of its lift of 600
-        {0, 0, 150, true},    //
-        {12, 0, 300, false},  // 15 degrees uphill the lift leans back: too little goes forward
-        {12, 0, 350, true},   //
-        {-8, 0, 150, true},   // downhill the lift leans forward
+        {0, 0, 150, false},   // 228 yards: under a quarter of its lift of 700
+        {0, 0, 200, true},    //
+        {12, 0, 350, false},  // 15 degrees uphill the lift leans back: too little goes forward
+        {12, 0, 400, true},   //
+        {-8, 0, 200, true},   // downhill the lift leans forward
         {12, 6, 50, true},    // a putt has no lift
     };
     for (const Case& c : cases) {

@@ -107,14 +107,14 @@ TEST_P(PowerLoopTest, ForceClimbsToTheUpperBoundAndSinksTowardsTheLowerOne) {
 INSTANTIATE_TEST_SUITE_P(
     Distances, PowerLoopTest,
     ::testing::Values(
-        PowerLoopCase{"wood228", &SelectShots::is228, 1.0f / 60, 150, 1000, 600, 700, 600, true},
-        PowerLoopCase{"wood274", &SelectShots::is274, 1.0f / 60, 150, 2000, 800, 1000, 800, false},
-        // At 120 frames a second the bar empties over 240 frames: 2000 sinks all the way.
-        PowerLoopCase{"wood274Fast", &SelectShots::is274, 1.0f / 120, 150, 2000, 800, 1000, 800,
+        PowerLoopCase{"wood228", &SelectShots::is228, 1.0f / 60, 150, 1160, 700, 810, 700, true},
+        PowerLoopCase{"wood274", &SelectShots::is274, 1.0f / 60, 150, 1800, 720, 900, 720, false},
+        // At 120 frames a second the bar empties over 240 frames: 1800 sinks all the way.
+        PowerLoopCase{"wood274Fast", &SelectShots::is274, 1.0f / 120, 150, 1800, 720, 900, 720,
                       true},
-        PowerLoopCase{"iron142", &SelectShots::is142, 1.0f / 60, 150, 800, 600, 400, 300, true},
-        PowerLoopCase{"iron170", &SelectShots::is170, 1.0f / 60, 150, 900, 700, 500, 400, true},
-        PowerLoopCase{"putter5_5", &SelectShots::is5_5, 1.0f / 60, 150, 1200, 0, 500, 0, false}),
+        PowerLoopCase{"iron142", &SelectShots::is142, 1.0f / 60, 150, 720, 540, 360, 270, true},
+        PowerLoopCase{"iron170", &SelectShots::is170, 1.0f / 60, 150, 800, 620, 450, 360, true},
+        PowerLoopCase{"putter5_5", &SelectShots::is5_5, 1.0f / 60, 150, 1180, 0, 490, 0, false}),
     [](const ::testing::TestParamInfo<PowerLoopCase>& test) { return test.param.name; });
 
 TEST_F(ShotTest, ThirteenYardsLogsTheForceBeforeItsBound) {
@@ -195,11 +195,11 @@ TEST_F(ShotTest, ShotLetGoWhileTheBarEmptiesStartsTheNextPressAtTheLowerBound) {
     ASSERT_EQ(ball().zforce, 0);
 
     power = holdFor(3);
-    EXPECT_EQ(power[0].zforce, 700);
-    EXPECT_EQ(power[0].yforce, 600);
+    EXPECT_EQ(power[0].zforce, 810);
+    EXPECT_EQ(power[0].yforce, 700);
     EXPECT_FALSE(power[0].emptying);
-    EXPECT_EQ(power[1].zforce, 750);
-    EXPECT_EQ(power[2].zforce, 800);
+    EXPECT_EQ(power[1].zforce, 860);
+    EXPECT_EQ(power[2].zforce, 910);
 }
 
 struct SwingCase {

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "gameplay/SelectShots.h"
+#include "gameplay/ShotDistances.h"
 
 namespace content {
 
@@ -23,17 +24,24 @@ struct ClubOption {
 
 inline constexpr float kForcePerHeldFrame = 50;
 
-inline constexpr std::array<ClubOption, 9> kClubOptions{{
-    {"WoodClub_Active", &SelectShots::iswood, "YD_228", &SelectShots::is228, 1000, 600},
-    {"WoodClub_Active", &SelectShots::iswood, "YD_250", &SelectShots::is250, 1200, 700},
-    {"WoodClub_Active", &SelectShots::iswood, "YD_274", &SelectShots::is274, 2000, 800},
-    {"IronClub_Active", &SelectShots::isiron, "YD_142", &SelectShots::is142, 800, 600},
-    {"IronClub_Active", &SelectShots::isiron, "YD_170", &SelectShots::is170, 900, 700},
-    {"IronClub_Active", &SelectShots::isiron, "YD_195", &SelectShots::is195, 1000, 800},
-    {"Putter_Active", &SelectShots::isputter, "YD_5_5", &SelectShots::is5_5, 1200, 0},
-    {"Putter_Active", &SelectShots::isputter, "YD_8_5", &SelectShots::is8_5, 1500, 0},
-    {"Putter_Active", &SelectShots::isputter, "YD_13", &SelectShots::is13, 1800, 0},
-}};
+// The option of a club's sub-panel whose distance is row `row` of the force table.
+constexpr ClubOption clubOption(const char* club, bool SelectShots::*open, const char* button,
+                                size_t row) {
+    const ShotDistance& distance = kShotDistances[row];
+    return {club, open, button, distance.flag, distance.buildUpUpperBound, distance.buildUpLift};
+}
+
+inline constexpr std::array<ClubOption, 9> kClubOptions{
+    clubOption("WoodClub_Active", &SelectShots::iswood, "YD_228", 0),
+    clubOption("WoodClub_Active", &SelectShots::iswood, "YD_250", 1),
+    clubOption("WoodClub_Active", &SelectShots::iswood, "YD_274", 2),
+    clubOption("IronClub_Active", &SelectShots::isiron, "YD_142", 3),
+    clubOption("IronClub_Active", &SelectShots::isiron, "YD_170", 4),
+    clubOption("IronClub_Active", &SelectShots::isiron, "YD_195", 5),
+    clubOption("Putter_Active", &SelectShots::isputter, "YD_5_5", 6),
+    clubOption("Putter_Active", &SelectShots::isputter, "YD_8_5", 7),
+    clubOption("Putter_Active", &SelectShots::isputter, "YD_13", 8),
+};
 
 // The distance the panel shows as chosen; null when none is (a panel that has not started).
 inline const ClubOption* chosenOption(const SelectShots& panel) {

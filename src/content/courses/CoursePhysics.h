@@ -2,11 +2,11 @@
 // m); gravity is the physics world's 9.81 m/s^2 and the physics step its 0.02 s.
 //
 // A shot's push lasts one physics step, so it leaves the ball with force x 0.02 / mass: at
-// 0.45 kg the 228-yard wood (1000 forward, 600 up) starts at 44 m/s. The air drag grows with the
-// cube of the speed, so the 274-yard wood, launched twice as fast, carries only a little further.
-// The putts start as fast as a full wood shot but with no lift: the ball slides along the ground
-// (its spin is held at 7 rad/s, far from rolling), and a ground friction of 55 (27.8 against the
-// ball's 0.6) stops it within the putter's few yards. The same friction stops a landing ball
+// 0.45 kg the 228-yard wood (1160 forward, 700 up) starts at 60 m/s. The air drag grows with the
+// cube of the speed, so the 274-yard wood, launched half as fast again, carries only a fifth
+// further. The putts start as fast as a full wood shot but with no lift: the ball slides along the
+// ground (its spin is held at 7 rad/s, far from rolling), and a ground friction of 55 (27.8 against
+// the ball's 0.6) stops it within the putter's few yards. The same friction stops a landing ball
 // where it comes down; with no bounce it lies still at once and sleeps 0.4 s later.
 //
 // Nothing may set the spin to exactly zero while the ball moves, which the ball controller would

@@ -15,6 +15,7 @@
 #include "content/courses/CoursePhysics.h"
 #include "content/courses/ShotReach.h"
 #include "gameplay/HoleFixture.h"
+#include "gameplay/ShotDistances.h"
 
 namespace {
 
@@ -29,21 +30,19 @@ constexpr int kHeldFrames = 100;
 struct FlightCase {
     const char* name;
     void (SelectShots::*choose)();
-    float labelYards;
-    float forceCap;
-    bool putt;
+    const ShotDistance& distance;
 };
 
 const FlightCase kCases[] = {
-    {"228", &SelectShots::YD_228, 228, 1000, false},
-    {"250", &SelectShots::YD_250, 250, 1200, false},
-    {"274", &SelectShots::YD_274, 274, 2000, false},
-    {"142", &SelectShots::YD_142, 142, 800, false},
-    {"170", &SelectShots::YD_170, 170, 900, false},
-    {"195", &SelectShots::YD_195, 195, 1000, false},
-    {"5_5", &SelectShots::YD_5_5, 5.5f, 1200, true},
-    {"8_5", &SelectShots::YD_8_5, 8.5f, 1500, true},
-    {"13", &SelectShots::YD_13, 13, 1800, true},
+    {"228", &SelectShots::YD_228, kShotDistances[0]},
+    {"250", &SelectShots::YD_250, kShotDistances[1]},
+    {"274", &SelectShots::YD_274, kShotDistances[2]},
+    {"142", &SelectShots::YD_142, kShotDistances[3]},
+    {"170", &SelectShots::YD_170, kShotDistances[4]},
+    {"195", &SelectShots::YD_195, kShotDistances[5]},
+    {"5_5", &SelectShots::YD_5_5, kShotDistances[6]},
+    {"8_5", &SelectShots::YD_8_5, kShotDistances[7]},
+    {"13", &SelectShots::YD_13, kShotDistances[8]},
 };
 
 void PrintTo(const FlightCase& shot, std::ostream* out) {
@@ -81,13 +80,13 @@ class BallFlightTest : public gameplay::testing::HoleTest,
     Flight shoot(const FlightCase& shot) {
         engine.prefs().setInt("HelpWindow", 1);
         hole = content::buildHoleScene(
-            engine, levelLayout(shot.putt ? SurfaceKind::Green : SurfaceKind::Fairway));
+            engine, levelLayout(shot.distance.putt() ? SurfaceKind::Green : SurfaceKind::Fairway));
         openHole();
         (SelectShots::instance.get()->*shot.choose)();
         // A putter distance hides the shot controls for the putting stance first.
-        seconds(shot.putt ? 5.6f : 0.1f);
+        seconds(shot.distance.putt() ? 5.6f : 0.1f);
         EXPECT_TRUE(hold("ShotButton", kHeldFrames));
-        EXPECT_EQ(ball().zforce, shot.forceCap);
+        EXPECT_EQ(ball().zforce, shot.distance.buildUpUpperBound);
 
         const Vector3 tee = hole.tee->node().position();
         const float radius = content::kCourseBall.radius;
@@ -124,23 +123,26 @@ class BallFlightTest : public gameplay::testing::HoleTest,
 TEST_P(BallFlightTest, FullPowerReachesTheLabelAndRests) {
     const FlightCase& shot = GetParam();
     const Flight flight = shoot(shot);
-    const float label = shot.labelYards * kMetresPerYard;
+    const float label = shot.distance.labelYards * kMetresPerYard;
     std::printf(
         "%4s YD  label %6.1f m  carry %6.1f m  rest %6.1f m (%+5.1f%%)  rest after %.2f s\n",
         shot.name, label, flight.carry.value_or(0), flight.total, 100 * (flight.total / label - 1),
         flight.restSeconds);
 
     // Every full shot flies, every putt slides along the ground.
-    EXPECT_EQ(flight.carry.has_value(), !shot.putt);
-    // Roughly the label: the fixed force table gives the irons more lift than the woods, so the
-    // irons carry long and the 228 wood short of a common scale.
-    EXPECT_NEAR(flight.total / label, 1, 0.2) << shot.name;
+    EXPECT_EQ(flight.carry.has_value(), !shot.distance.putt());
+    // The label's distance, within 5%: the ball lies still where it came down, so the carry is
+    // the distance at rest (a putt's is its slide).
+    EXPECT_NEAR(flight.total / label, 1, 0.05) << shot.name;
+    if (flight.carry) {
+        EXPECT_NEAR(*flight.carry / label, 1, 0.05) << shot.name;
+    }
     // The reach table the holes are laid out with.
     const content::ShotReach* reach = content::shotReach(shot.name);
     ASSERT_TRUE(reach);
     EXPECT_NEAR(flight.total, reach->total, reach->total * 0.03f) << shot.name;
     // Rest is exact and soon: the controller re-arms on a still ball that then stays put.
-    EXPECT_LT(flight.restSeconds, shot.putt ? 4.0f : 1.5f) << shot.name;
+    EXPECT_LT(flight.restSeconds, shot.distance.putt() ? 4.0f : 1.5f) << shot.name;
     EXPECT_LT(flight.speedAtRest, 0.01f) << shot.name;
     EXPECT_LT(flight.creepAfterRest, 0.01f) << shot.name;
 }
