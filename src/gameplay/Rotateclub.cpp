@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/TextFormat.h"
+#include "platform/core/math/MathUtil.h"
 #include "platform/input/Input.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
@@ -110,13 +111,19 @@ void Rotateclub::onDrag(const platform::PointerEvent& /*event*/) {
     // +1 for an upright arrow; -1 once it is tipped past the world right axis.
     const Vector3 tilt = Vector3::cross(Vector3::up(), node().up());
     const float side = Vector3::dot(Vector3::right(), tilt) >= 0 ? 1.0f : -1.0f;
-    // Only a mainly sideways drag turns the arrow.
+    // Only a mainly sideways drag turns the arrow, by as much as the pointer moved sideways: the
+    // same sweep of the finger gives the same turn however fast it goes and however many frames
+    // it spans.
+    const float yawBefore = node().eulerAngles().y;
     if (std::abs(rotX) > std::abs(rotY)) {
-        const float step = speed * engine.clock().deltaTime();
+        const float step = speed * std::abs(rotX);
         node().rotate(Vector3::up(), side * rotX < 0 ? step : -step, platform::Space::Self);
     }
 
     curRotationY = node().eulerAngles();
+    // The yaw goes on past 0 or 360 instead of wrapping, so that a turn beyond one end of the
+    // band stops at that end rather than jumping to the other.
+    curRotationY.y = yawBefore + platform::deltaAngle(yawBefore, curRotationY.y);
     // The band is centred on the flag's direction and clamped as a plain number in [0, 360).
     const float flagYaw = Rotation.eulerAngles().y;
     const AimBand band = bandFor(flagYaw);

@@ -32,9 +32,9 @@ class Rotateclub : public platform::Behaviour {
     float lookSmoothDamp = 0.1f;     // read by no operation
     platform::Ref<platform::SceneObject> golfball;  // editor: the ball; its constraints are lifted
     platform::Vector3 arrow_initial_pos;  // the arrow's world position when the hole began
-    float speed = 0;                      // editor: turn rate of a drag, degrees per second
-    platform::Quaternion clampY;          // read by no operation
-    float angleRotation = 0;  // degrees between playerRot and flag, every frame; read by none
+    float speed = 0;  // editor: degrees of turn per unit of sideways pointer movement ("Mouse X")
+    platform::Quaternion clampY;  // read by no operation
+    float angleRotation = 0;      // degrees between playerRot and flag, every frame; read by none
     platform::Ref<platform::Node> playerRot;  // editor: used only for `angleRotation`
     float tempvar = 0;                        // read by no operation
     platform::Ref<platform::SceneObject> go;  // read by no operation

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cameras/CameraDirection.h"
+#include "content/hole/HoleScene.h"
 #include "gameplay/BallControl.h"
 #include "gameplay/PointerFixture.h"
 #include "gameplay/Rotateclub.h"
@@ -19,8 +20,8 @@ namespace {
 using platform::RigidBodyConstraints;
 using platform::Vector3;
 
-// Degrees per second: 1.5 degrees a frame.
-constexpr float kSpeed = 75;
+// Degrees per unit of "Mouse X": a drag of 5 units a frame turns the arrow 1.5 degrees a frame.
+constexpr float kSpeed = 0.3f;
 
 class AimTest : public PointerTest {
   protected:
@@ -123,6 +124,39 @@ INSTANTIATE_TEST_SUITE_P(
         return "Yaw" + std::to_string(static_cast<int>(param.param.flagYaw));
     });
 
+struct SweepCase {
+    const char* name;
+    float perFrame;  // "Mouse X" in each drag frame
+    int frames;
+    float yaw;  // of the arrow afterwards, from the flag's 60 (band 12 to 120)
+};
+
+class AimSweepTest : public AimTest, public ::testing::WithParamInterface<SweepCase> {};
+
+// With the hole's arrow the turn follows how far the finger went, not how long it dragged: a
+// few pixels move the aim by a degree, the same sweep in fewer frames turns it as far, and one
+// swipe across the screen reaches the end of the widest band.
+TEST_P(AimSweepTest, TurnFollowsTheSidewaysSweep) {
+    const SweepCase& sweep = GetParam();
+    buildAim(60, content::kAimSpeed);
+    press("Arrow");
+    drag(sweep.perFrame, 0, sweep.frames);
+    release();
+    EXPECT_NEAR(aim->curRotationY.y, sweep.yaw, 0.01f);
+    expectAngle(arrowYaw(), sweep.yaw);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HoleArrow, AimSweepTest,
+    ::testing::Values(SweepCase{"FourPixelsLeft", -0.4f, 1, 61.2f},
+                      SweepCase{"ThreePixelsRightOverThreeFrames", 0.1f, 3, 59.1f},
+                      SweepCase{"SlowSweepLeft", -1, 15, 105},
+                      SweepCase{"TheSameSweepInTwoFrames", -7.5f, 2, 105},
+                      SweepCase{"SweepRight", 1.5f, 10, 15},
+                      SweepCase{"ScreenWideSwipeLeft", -12.8f, 10, 120},
+                      SweepCase{"ScreenWideSwipeRight", 12.8f, 10, 12}),
+    [](const ::testing::TestParamInfo<SweepCase>& param) { return param.param.name; });
+
 TEST(AimBands, EdgesOfTheBandTableAndTheOverlap) {
     struct Edge {
         float flagYaw;
@@ -147,11 +181,20 @@ TEST_F(AimTest, TheFarBandsFirstDragFrameTurnsTheArrowOffTheFlagLine) {
     EXPECT_TRUE(logged("less300@@@ 288"));
 }
 
-TEST_F(AimTest, ATurnBelowZeroWrapsAndIsClampedToTheBandsUpperEnd) {
-    buildAim(5, 600);  // 12 degrees a frame: 5 - 12 reads as 353
+// A turn past 0 or 360 stops at the band's near end: the yaw is not wrapped round to the far
+// end, where a quick swipe to the right would throw the aim far to the left.
+TEST_F(AimTest, ATurnPast0StopsAtTheBandsNearEnd) {
+    buildAim(5, 2.4f);  // 12 degrees for 5 units: 5 - 12 would read as 353
     press("Arrow");
     drag(5, 0, 1);
-    EXPECT_NEAR(aim->curRotationY.y, 20, 1e-3f);
+    EXPECT_NEAR(aim->curRotationY.y, 3, 1e-3f);
+}
+
+TEST_F(AimTest, ATurnPast360StopsAtTheBandsNearEnd) {
+    buildAim(320, 2.4f);  // band 288 to 316.8
+    press("Arrow");
+    drag(-5, 0, 5);  // 316.8 + 12 ... would pass 360
+    EXPECT_NEAR(aim->curRotationY.y, 316.8f, 1e-3f);
 }
 
 TEST_F(AimTest, MainlyVerticalDragKeepsTheYawButArmsTheBallAndHoldsTheCamera) {

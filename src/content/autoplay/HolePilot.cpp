@@ -28,8 +28,9 @@ constexpr float kFacingTolerance = 0.5f;
 constexpr float kAimTolerance = 1;
 constexpr int kDragAttempts = 3;
 // Pointer movement of one drag frame, pixels: a mainly sideways movement turns the arrow by its
-// turn rate times the frame length, whatever the size.
+// turn rate times the movement ("Mouse X", a tenth of the pixels).
 constexpr float kDragPixels = 4;
+constexpr float kAxisPerPixel = 0.1f;
 // Seconds of game time a release may take to launch before the shot is taken as lost.
 constexpr float kLaunchWait = 3;
 // Friction of a shape that says none, and the most that two frictions make together (the
@@ -261,11 +262,11 @@ bool HolePilot::chooseDistance(platform::Engine& engine, PointerGestures& gestur
     return true;
 }
 
-void HolePilot::dragArrow(platform::Engine& engine, PointerGestures& gestures, float yaw) {
+void HolePilot::dragArrow(platform::Engine& /*engine*/, PointerGestures& gestures, float yaw) {
     Rotateclub* aim = alive(Rotateclub::instance);
     if (!aim) return;
-    // The arrow turns by its turn rate times the frame length in each sideways drag frame.
-    const float turn = std::max(aim->speed * engine.clock().deltaTime(), 0.01f);
+    // The arrow turns by its turn rate times the sideways movement of each drag frame.
+    const float turn = std::max(aim->speed * kDragPixels * kAxisPerPixel, 0.01f);
     struct Drag {
         float lastYaw = 0;
         float lastMove = 0;

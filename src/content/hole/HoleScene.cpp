@@ -42,8 +42,6 @@ constexpr float kPoleHeight = 2.5f;
 constexpr float kArrowLength = 3.0f;
 // The water sheets drawn on flat ground: a little see-through.
 constexpr Color kWaterTint{0.15f, 0.35f, 0.85f, 0.8f};
-// Turn rate of an aim drag, degrees per second.
-constexpr float kAimSpeed = 60.0f;
 // Sideways steps of the cameras that circle the golfer once the hole ends, metres per frame: the
 // orbit rig 4 m from the golfer turns about 13 degrees a second at 60 frames a second, the main
 // camera (after a failure) about 8.

@@ -31,6 +31,11 @@ namespace content {
 class BallTrail;
 class HoleMap;
 
+// Degrees the aim arrow turns per unit of sideways pointer movement ("Mouse X", a tenth of a
+// reference pixel's): 0.3 degrees a pixel, so a nudge of 3 or 4 pixels moves the aim by a degree
+// and one swipe across the 1280-pixel screen turns it more than a full circle.
+inline constexpr float kAimSpeed = 3.0f;
+
 // A flat playing surface: a box whose top face is the ground.
 struct Surface {
     std::string name = "Green";
