@@ -126,6 +126,7 @@ class CourseHoleTest : public gameplay::testing::HoleTest,
     void waterLiesBeyondEveryEdgeAndUnderEveryWaterSurface();
     void ballRestsSoonOnFairwayRoughAndGreen();
     void ballLyingOnASlopeStaysPutWhenWokenForTheNextShot();
+    void everyGreenHoldsABallThatStopsOnIt();
     // Enters the water: last.
     void ballDroppedBeyondAnEdgeComesBackToTheTee();
 
@@ -254,6 +255,23 @@ void CourseHoleTest::ballRestsSoonOnFairwayRoughAndGreen() {
     }
 }
 
+void CourseHoleTest::everyGreenHoldsABallThatStopsOnIt() {
+    // Every fourth metre of the green, the cup's surround included: a ball set down there at rest
+    // (as a putt that has just stopped) lies still, and is still on the green a few seconds on.
+    const std::vector<Vector3> points = samplesOf(SurfaceKind::Green, 2);
+    ASSERT_GT(points.size(), 20u);
+    for (const Vector3& point : points) {
+        ASSERT_GE(restAfterLanding(point, 0.01f, Vector3::zero()), 0)
+            << "at " << point.x << ", " << point.z;
+        seconds(2);
+        const Vector3 rest = body().position();
+        EXPECT_LT(std::hypot(rest.x - point.x, rest.z - point.z), 0.3f)
+            << "set down at " << point.x << ", " << point.z << ", lay at " << rest.x << ", "
+            << rest.z;
+        EXPECT_EQ(terrain.surfaceAt(rest.x, rest.z), SurfaceKind::Green);
+    }
+}
+
 void CourseHoleTest::ballLyingOnASlopeStaysPutWhenWokenForTheNextShot() {
     // The steepest mown or rough ground a ball can lie on.
     const content::HeightGrid& grid = terrain.grid;
@@ -304,6 +322,8 @@ TEST_P(CourseHoleTest, BuildsAHolePlayableFromTeeToCupWithWaterAllRound) {
          &CourseHoleTest::ballRestsSoonOnFairwayRoughAndGreen},
         {"a ball lying on a slope stays put when woken for the next shot",
          &CourseHoleTest::ballLyingOnASlopeStaysPutWhenWokenForTheNextShot},
+        {"every green holds a ball that stops on it",
+         &CourseHoleTest::everyGreenHoldsABallThatStopsOnIt},
         {"a ball dropped beyond an edge comes back to the tee",
          &CourseHoleTest::ballDroppedBeyondAnEdgeComesBackToTheTee},
     };
