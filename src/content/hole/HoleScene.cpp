@@ -5,6 +5,7 @@
 #include "cameras/CameraDirection.h"
 #include "cameras/CameraRotation.h"
 #include "content/hole/AirDrag.h"
+#include "content/hole/ArrowLie.h"
 #include "content/hole/BallTrail.h"
 #include "content/hole/CourseLabel.h"
 #include "content/hole/GroundGrip.h"
@@ -270,10 +271,16 @@ void buildArrow(Engine& engine, const HoleLayout& layout, SceneObject& ball, Sce
     const float width = arrowWidth(kArrowLength);
     addRenderer(shape, arrowMesh("Arrow", kArrowLength, width),
                 arrowMaterial("Arrow", {1, 0.85f, 0.1f, 0.9f}));
-    // Catches the pointer for the aim drag; a trigger, so the ball never bumps into it.
+    // Catches the pointer for the aim drag; a trigger, so the ball never bumps into it. The lie
+    // fits it around the picture, which it lays on the ground.
     auto& grip = arrow.addComponent<platform::BoxCollider>(Vector3{width, 0.2f, kArrowLength});
     grip.setCenter({0, 0, kArrowLength * 0.5f});
     grip.setTrigger(true);
+    auto& lie = arrow.addComponent<ArrowLie>();
+    lie.picture = shape;
+    lie.ball = ball;
+    lie.length = kArrowLength;
+    lie.width = width;
     auto& aim = arrow.addComponent<Rotateclub>();
     aim.flag = flag.node();
     aim.golfball = ball;
