@@ -23,6 +23,10 @@ platform::Node* golferNode(const std::vector<platform::Ref<platform::Node>>& tar
 
 }  // namespace
 
+platform::Node* CameraRotation::chosenTarget() const {
+    return golferNode(target);
+}
+
 void CameraRotation::update() {
     if (target.empty()) {
         game::reportMissing("CameraRotation", "target");

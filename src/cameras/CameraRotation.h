@@ -18,4 +18,8 @@ class CameraRotation : public platform::Behaviour {
 
     const char* kindName() const override { return "CameraRotation"; }
     void update() override;
+
+    // The chosen golfer's node; null for a selection index other than 0 and 1, or an element the
+    // scene left out.
+    platform::Node* chosenTarget() const;
 };

@@ -173,7 +173,8 @@ void BallControl::reArm() {
         arrowNode->setPositionAndRotation(node().position(), node().rotation());
 
     const int golfer = golferIndex();
-    placeGolfer(golfer, GolferMoment::ReArm);
+    // In the cup the golfer keeps its stance for the celebration.
+    if (!isLevelclear) placeGolfer(golfer, GolferMoment::ReArm);
     if (golfer == 0) log("IsputterAnim");
 
     zforce = 0;

@@ -86,6 +86,9 @@ void BallControl::enterCup() {
     // The shots left are not consulted: a ball that drops in on the last shot clears the hole.
     isLevelclear = true;
     setActive(arrow, false, "arrow");
+    setActive(btngolf, false, "btngolf");
+    setActive(healthbar_obj, false, "healthbar_obj");
+    setActive(forceBtn, false, "forceBtn");
     startRoutine(delay_LevelCleared());
 
     // The record's distance is where the ball dropped in, measured before the ball is moved.

@@ -1,4 +1,5 @@
 #include "content/courses/CourseProps.h"
+#include <span>
 
 #include <array>
 #include <cmath>
@@ -155,6 +156,41 @@ void buildCourseProps(platform::Engine& engine, const DesignedHole& hole) {
                                    .name = object.name()}),
                     water);
     }
+}
+
+std::vector<ClearSphere> propClearSpheres(const DesignedHole& hole) {
+    // Per kind, in the model's own units: the trunk's ball and the crown's.
+    struct Part {
+        Vector3 centre;
+        float radius;
+    };
+    constexpr Part kPine[] = {{{0, 2.5f, 0}, 2.5f}, {{0, 6.0f, 0}, 2.2f}};
+    constexpr Part kBroadleaf[] = {{{0, 2.0f, 0}, 1.5f}, {{0.4f, 4.5f, 0.2f}, 3.0f}};
+    constexpr Part kCypress[] = {{{0.3f, 1.6f, 0}, 1.0f}, {{1.2f, 3.8f, 0}, 3.6f}};
+    constexpr Part kRock[] = {{{0, 0.2f, 0}, 1.6f}};
+    std::vector<ClearSphere> spheres;
+    for (const Prop& prop : hole.props) {
+        std::span<const Part> parts;
+        switch (prop.kind) {
+            case PropKind::Pine:
+                parts = kPine;
+                break;
+            case PropKind::Broadleaf:
+                parts = kBroadleaf;
+                break;
+            case PropKind::Cypress:
+                parts = kCypress;
+                break;
+            case PropKind::Rock:
+                parts = kRock;
+                break;
+        }
+        const platform::Quaternion turn = platform::Quaternion::fromEuler({0, prop.turn, 0});
+        for (const Part& part : parts)
+            spheres.push_back(
+                {prop.position + turn * (part.centre * prop.size), part.radius * prop.size});
+    }
+    return spheres;
 }
 
 }  // namespace content

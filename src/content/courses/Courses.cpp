@@ -32,8 +32,9 @@ std::vector<platform::Template> courseHoleTemplates(int course) {
             {name, [name, course, hole](platform::Engine& engine) -> platform::SceneObject& {
                  auto& root = engine.createObject(name);
                  const DesignedHole designed = designCourseHole(course, hole);
-                 buildHoleScene(engine, designed.layout);
+                 const HoleObjects built = buildHoleScene(engine, designed.layout);
                  buildCourseProps(engine, designed);
+                 keepCirclingCamerasClear(built, propClearSpheres(designed));
                  return root;
              }});
     }

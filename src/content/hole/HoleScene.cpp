@@ -4,6 +4,7 @@
 
 #include "cameras/CameraDirection.h"
 #include "cameras/CameraRotation.h"
+#include "cameras/CelebrationFraming.h"
 #include "content/hole/AirDrag.h"
 #include "content/hole/ArrowLie.h"
 #include "content/hole/BallTrail.h"
@@ -64,12 +65,19 @@ void addRenderer(SceneObject& object, platform::MeshHandle mesh,
     renderer.setMaterial(std::move(material));
 }
 
-// Circles the chosen golfer once the hole ends; disabled until then.
-void addCircling(SceneObject& camera, const BallControl& controller, float step) {
+// Circles the chosen golfer once the hole ends (disabled until then), framed whole, clear of the
+// ground, with the flag and the cup out of the way.
+void addCircling(SceneObject& camera, const BallControl& controller, const HoleObjects& hole,
+                 float step) {
     auto& circling = camera.addComponent<CameraRotation>();
     circling.target = {controller.varlo, controller.denrik};
     circling.speed = step;
     circling.setEnabled(false);
+    auto& framing = camera.addComponent<CelebrationFraming>();
+    // The flagstick would cross the golfer, the cup's dark disc fill the foreground.
+    for (SceneObject* hidden : {hole.flag, hole.cup}) {
+        if (hidden) framing.hiddenWhileCircling.emplace_back(*hidden);
+    }
 }
 
 // The splash copied where the ball drops into water: a short upward spray of droplets.
@@ -238,7 +246,7 @@ void buildGolfers(Engine& engine, BallControl& controller, HoleObjects& hole) {
         rig.node().setLocalPosition(kOrbitRigPlace);
         rig.node().lookAt(golfer->node().position() + Vector3{0, 1, 0});
         rig.addComponent<platform::Camera>().setDepth(1);
-        addCircling(rig, controller, kOrbitRigStep);
+        addCircling(rig, controller, hole, kOrbitRigStep);
         rig.setActive(false);
         controller.camRot.emplace_back(rig);
         hole.orbitRigs.push_back(&rig);
@@ -258,7 +266,7 @@ void buildCamera(Engine& engine, const HoleLayout& layout, SceneObject& ball,
     chase.distance = layout.cameraDistance;
     chase.height = layout.cameraHeight;
     // After a failed hole the main camera circles the golfer instead.
-    addCircling(camera, controller, kMainCameraStep);
+    addCircling(camera, controller, hole, kMainCameraStep);
     hole.camera = &camera;
 }
 
@@ -365,6 +373,15 @@ HoleObjects buildHoleScene(Engine& engine, const HoleLayout& layout) {
         label.labels = {*hole.interface.courseName, *hole.interface.clearedCourseName};
     });
     return hole;
+}
+
+void keepCirclingCamerasClear(const HoleObjects& hole, const std::vector<ClearSphere>& spheres) {
+    std::vector<SceneObject*> cameras = hole.orbitRigs;
+    cameras.push_back(hole.camera);
+    for (SceneObject* camera : cameras) {
+        if (auto* framing = camera ? camera->getComponent<CelebrationFraming>() : nullptr)
+            framing->obstacles = spheres;
+    }
 }
 
 HoleLayout flatPracticeHole() {

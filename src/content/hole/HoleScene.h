@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "cameras/CelebrationFraming.h"
 #include "content/hole/HoleGolfers.h"
 #include "content/hole/HoleInterface.h"
 #include "content/hole/HoleTerrain.h"
@@ -129,6 +130,10 @@ struct HoleObjects {
 
 // Builds the hole as one build batch: the behaviours have their creation step once all of it
 // exists.
+// The cameras that circle the golfer once the hole ends keep out of these (the props that a
+// course puts on the hole after building it).
+void keepCirclingCamerasClear(const HoleObjects& hole, const std::vector<ClearSphere>& spheres);
+
 HoleObjects buildHoleScene(platform::Engine& engine, const HoleLayout& layout);
 
 // A flat practice green with the tee 30 m short of the flag and no water; the course scenes build

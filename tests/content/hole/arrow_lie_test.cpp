@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content/courses/CoursePhysics.h"
+#include "SlopedLayout.h"
 #include "gameplay/HoleFixture.h"
 #include "gameplay/Rotateclub.h"
 #include "platform/core/math/MathUtil.h"
@@ -40,24 +40,8 @@ class ArrowLieTest : public gameplay::testing::HoleTest,
             return lie.rise * Vector3::dot(point, along) +
                    lie.sideRise * Vector3::dot(point, right);
         };
-        content::HoleLayout layout;
-        layout.name = "Slope";
-        layout.surfaces.clear();
-        content::HoleTerrain terrain;
-        terrain.grid = content::HeightGrid::flat(41, 41, 2.0f, 0.0f, content::SurfaceKind::Fairway);
-        terrain.origin = {-40, 0, -40};
-        for (int row = 0; row < terrain.grid.depth; ++row) {
-            for (int column = 0; column < terrain.grid.width; ++column) {
-                const float x = terrain.origin.x + static_cast<float>(column) * 2;
-                const float z = terrain.origin.z + static_cast<float>(row) * 2;
-                terrain.grid.setHeight(column, row, ground(x, z));
-            }
-        }
-        terrain.material = content::kCourseGround;
-        layout.terrain = terrain;
-        layout.tee = {0, 0, 0};
-        layout.flag = along * 100;
-        layout.ball = content::kCourseBall;
+        const content::HoleLayout layout = content::testing::slopedLayout(
+            ground, {-40, 0, -40}, 41, 41, content::SurfaceKind::Fairway, {0, 0, 0}, along * 100);
         engine.prefs().setInt("HelpWindow", 1);
         hole = content::buildHoleScene(engine, layout);
         openHole();
