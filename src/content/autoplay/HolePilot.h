@@ -27,6 +27,9 @@ namespace content {
 
 class HolePilot {
   public:
+    // The ball's mass, drag and air drag, the physics step and gravity, and the friction of the
+    // ground it lies on (the hole's power bar reads it too).
+    static BallPhysics physicsOf(platform::Engine& engine, BallControl& ball);
     // Strokes on one hole after which the continue offer is refused and the course abandoned.
     static constexpr int kStrokesBeforeGivingUp = 40;
     // Seconds of game time a ball may take to come to rest before the hole is restarted, and
@@ -62,9 +65,6 @@ class HolePilot {
     void dragArrow(platform::Engine& engine, PointerGestures& gestures, float yaw);
     void shoot(platform::Engine& engine, PointerGestures& gestures, BallControl& ball);
     void watchFlight(platform::Engine& engine, PointerGestures& gestures, BallControl& ball);
-    // The ball's mass, drag and air drag, the physics step and gravity, and the friction of the
-    // ground it lies on.
-    static BallPhysics physicsOf(platform::Engine& engine, BallControl& ball);
     // Where the ball lies and what the hole allows; none until the hole's behaviours have started.
     static std::optional<ShotSituation> situation(BallControl& ball);
     // Keeps the ground where the shot in the air came down, and the shot, off later plans.

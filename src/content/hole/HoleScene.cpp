@@ -5,15 +5,19 @@
 #include "cameras/CameraDirection.h"
 #include "cameras/CameraRotation.h"
 #include "cameras/CelebrationFraming.h"
+#include "content/assets/SpriteLibrary.h"
 #include "content/hole/AirDrag.h"
 #include "content/hole/ArrowLie.h"
 #include "content/hole/BallTrail.h"
+#include "content/hole/CarryReadout.h"
 #include "content/hole/CourseLabel.h"
+#include "content/hole/FlagSight.h"
 #include "content/hole/GroundGrip.h"
 #include "content/hole/HoleMap.h"
 #include "content/hole/HoleMeshes.h"
 #include "content/hole/HoleWeather.h"
 #include "content/hole/InterfaceBuilder.h"
+#include "content/hole/PinMarker.h"
 #include "content/hole/WeatherLight.h"
 #include "content/meshes/GolfMeshes.h"
 #include "content/meshes/PrimitiveMeshes.h"
@@ -130,6 +134,7 @@ SceneObject& buildFlag(Engine& engine, const HoleLayout& layout, HoleObjects& ho
     cloth.node().setLocalPosition({0, kPoleHeight - ballHeight, 0});
     addRenderer(cloth, makePennantMesh({.name = "FlagCloth"}),
                 colored("FlagCloth", Color::white()));
+    flag.addComponent<FlagSight>();
     hole.flag = &flag;
 
     // The cup: a trigger the ball touches as it reaches the hole.
@@ -297,6 +302,40 @@ void buildArrow(Engine& engine, const HoleLayout& layout, SceneObject& ball, Sce
     hole.arrow = &arrow;
 }
 
+// The pin's label over the flag, under every panel and window of the interface but the first.
+void buildPinMarker(Engine& engine, HoleObjects& hole) {
+    platform::SceneObject* canvas = hole.interface.canvas;
+    if (!canvas || !hole.flag || !hole.ball) return;
+    auto& marker = makeGroup(engine, canvas->node(), "PinMarker",
+                             {.anchor = {0, 0}, .pivot = {0.5f, 0}, .size = {180, 46}});
+    marker.node().setSiblingIndex(1);
+    auto& back = makePanel(engine, marker.node(), "PinMarkerPanel", Placement::fill(),
+                           Color::white(), false);
+    back.setSprite(SpriteLibrary::shared().get("panel"));
+    makeImage(engine, marker.node(), "PinMarkerFlag", SpriteLibrary::shared().get("flag"),
+              {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {8, 0}, .size = {34, 34}});
+    auto& text = makeText(
+        engine, marker.node(), "PinMarkerText", "",
+        {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {44, 0}, .size = {102, 40}}, 24);
+    auto& pin = marker.addComponent<PinMarker>();
+    pin.flag = hole.flag->node();
+    pin.ball = hole.ball->node();
+    pin.canvas = *canvas->getComponent<platform::Canvas>();
+    pin.label = text;
+    pin.shown = marker;
+    pin.poleHeight = kPoleHeight;
+}
+
+// Above the power bar, and hidden with it: where a shot at the force of the moment goes.
+void buildCarryReadout(Engine& engine, HoleObjects& hole) {
+    platform::SceneObject* bar = hole.interface.powerBar;
+    if (!bar) return;
+    auto& text = makeText(
+        engine, bar->node(), "CarryText", "",
+        {.anchor = {0.5f, 1}, .pivot = {0.5f, 0}, .position = {0, 6}, .size = {300, 36}}, 26);
+    text.object().addComponent<CarryReadout>().text = text;
+}
+
 // Connects the controller to the scene and the interface.
 void wireController(BallControl& controller, const HoleObjects& hole) {
     const HoleInterface& ui = hole.interface;
@@ -362,6 +401,8 @@ HoleObjects buildHoleScene(Engine& engine, const HoleLayout& layout) {
         dressWeather(controller, sprites);
         hole.interface = buildHoleInterface(engine, hole.controller, sprites);
         hole.map = &buildHoleMap(engine, layout, hole);
+        buildPinMarker(engine, hole);
+        buildCarryReadout(engine, hole);
         // The cleared window's figures stay out of the world's views.
         for (SceneObject* view : hole.orbitRigs)
             leaveOutInterfaceFigures(*view->getComponent<platform::Camera>());

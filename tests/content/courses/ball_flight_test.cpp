@@ -16,6 +16,7 @@
 #include "content/courses/ShotReach.h"
 #include "gameplay/HoleFixture.h"
 #include "gameplay/ShotDistances.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ struct Flight {
     float restSeconds = 0;       // from coming down (a putt: from the launch) to rest
     float speedAtRest = 0;       // when the controller re-armed
     float creepAfterRest = 0;    // how far it moved in the second after that
+    std::string readout;         // beside the power bar before the launch
 };
 
 class BallFlightTest : public gameplay::testing::HoleTest,
@@ -85,13 +87,20 @@ class BallFlightTest : public gameplay::testing::HoleTest,
         (SelectShots::instance.get()->*shot.choose)();
         // A putter distance hides the shot controls for the putting stance first.
         seconds(shot.distance.putt() ? 5.6f : 0.1f);
-        EXPECT_TRUE(hold("ShotButton", kHeldFrames));
+        EXPECT_TRUE(press("ShotButton"));
+        frames(kHeldFrames);
         EXPECT_EQ(ball().zforce, shot.distance.buildUpUpperBound);
+        Flight flight;
+        // What the power bar says the shot will do, as it is let go.
+        if (auto* readout = engine.find("CarryText")) {
+            if (auto* text = readout->getComponent<platform::Text>()) flight.readout = text->text();
+        }
+        release();
+        frames(1);
 
         const Vector3 tee = hole.tee->node().position();
         const float radius = content::kCourseBall.radius;
         auto along = [&] { return Vector3::distance(tee, body().position()); };
-        Flight flight;
         std::optional<int> launch;
         std::optional<int> down;
         bool airborne = false;
@@ -128,6 +137,15 @@ TEST_P(BallFlightTest, FullPowerReachesTheLabelAndRests) {
         "%4s YD  label %6.1f m  carry %6.1f m  rest %6.1f m (%+5.1f%%)  rest after %.2f s\n",
         shot.name, label, flight.carry.value_or(0), flight.total, 100 * (flight.total / label - 1),
         flight.restSeconds);
+
+    // The power bar told the player where the shot would end, within 5%.
+    float readYards = 0;
+    const int read = shot.distance.putt()
+                         ? std::sscanf(flight.readout.c_str(), "roll %f yd", &readYards)
+                         : std::sscanf(flight.readout.c_str(), "carry %f yd", &readYards);
+    ASSERT_EQ(read, 1) << flight.readout;
+    const float shown = shot.distance.putt() ? flight.total : flight.carry.value_or(0);
+    EXPECT_NEAR(readYards * kMetresPerYard / shown, 1, 0.05) << flight.readout;
 
     // Every full shot flies, every putt slides along the ground.
     EXPECT_EQ(flight.carry.has_value(), !shot.distance.putt());
