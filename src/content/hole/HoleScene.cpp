@@ -5,6 +5,7 @@
 #include "cameras/CameraDirection.h"
 #include "cameras/CameraRotation.h"
 #include "cameras/CelebrationFraming.h"
+#include "cameras/HoleFlyover.h"
 #include "content/assets/SpriteLibrary.h"
 #include "content/hole/AirDrag.h"
 #include "content/hole/ArrowLie.h"
@@ -270,6 +271,8 @@ void buildCamera(Engine& engine, const HoleLayout& layout, SceneObject& ball,
     chase.Golfball = ball.node();
     chase.distance = layout.cameraDistance;
     chase.height = layout.cameraHeight;
+    // After the chase, whose pose it takes over during the hole's opening.
+    if (hole.flag) camera.addComponent<HoleFlyover>().flag = hole.flag->node();
     // After a failed hole the main camera circles the golfer instead.
     addCircling(camera, controller, hole, kMainCameraStep);
     hole.camera = &camera;
@@ -307,7 +310,7 @@ void buildPinMarker(Engine& engine, HoleObjects& hole) {
     platform::SceneObject* canvas = hole.interface.canvas;
     if (!canvas || !hole.flag || !hole.ball) return;
     auto& marker = makeGroup(engine, canvas->node(), "PinMarker",
-                             {.anchor = {0, 0}, .pivot = {0.5f, 0}, .size = {180, 46}});
+                             {.anchor = {0, 0}, .pivot = {0.5f, 0}, .size = {200, 46}});
     marker.node().setSiblingIndex(1);
     auto& back = makePanel(engine, marker.node(), "PinMarkerPanel", Placement::fill(),
                            Color::white(), false);
@@ -316,7 +319,7 @@ void buildPinMarker(Engine& engine, HoleObjects& hole) {
               {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {8, 0}, .size = {34, 34}});
     auto& text = makeText(
         engine, marker.node(), "PinMarkerText", "",
-        {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {44, 0}, .size = {102, 40}}, 24);
+        {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {44, 0}, .size = {152, 40}}, 24);
     auto& pin = marker.addComponent<PinMarker>();
     pin.flag = hole.flag->node();
     pin.ball = hole.ball->node();
