@@ -3,7 +3,8 @@
 # named) by playing the game headless on SDL's offscreen video driver, so no display is needed: the
 # title menu, the setup menu, a sunny hole with the power bar half full, a rainy hole, the same
 # sunny hole on a 20:9 phone, an upright phone's turn-your-phone screen, the title menu with a
-# round to continue, and the score card of the first hole played by the autoplay. Each shot starts from a store of its own; the scripts beside the images say what
+# round to continue, and the score card of the first hole played by the autoplay and its
+# celebration. Each shot starts from a store of its own; the scripts beside the images say what
 # each one does. When optipng is installed the files are recompressed (losslessly).
 #
 #   scripts/screenshots.sh [BUILD_DIR]
@@ -88,3 +89,10 @@ stop=$(awk '/ trigger .* iscleared$/ { cleared = 1 }
 [[ -n "$stop" ]] || { echo "screenshots: the autoplay cleared no hole" >&2; exit 1; }
 run score-card '{}' "${autoplay[@]}" --frames "$((stop + 1))" --screenshot score-card.png
 keep score-card
+
+# The celebration: the same first hole, three seconds after the ball dropped into the cup, as the
+# camera circles the golfer.
+cup=$(awk '/ trigger .* iscleared$/ { sub(/^F/, "", $1); print $1; exit }' \
+    "$work/score-card-search/trace.txt")
+run celebration '{}' "${autoplay[@]}" --frames "$((cup + 180))" --screenshot celebration.png
+keep celebration
