@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "gameplay/BallControl.h"
 #include "platform/core/Engine.h"
 
 using platform::Quaternion;
@@ -37,8 +36,7 @@ void HoleFlyover::lateUpdate() {
         homeRotation_ = camera.rotation();
     }
     // Play has begun (or the fly-over has run its course): the chase camera takes over.
-    const auto& ball = BallControl::instance;
-    if ((ball && !ball->isDestroyed() && ball->ishole) || elapsed_ >= lookAtGreen + glide) {
+    if ((playBegun && playBegun()) || elapsed_ >= lookAtGreen + glide) {
         land();
         return;
     }

@@ -6,6 +6,8 @@
 // fly-over had never been.
 #pragma once
 
+#include <functional>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Node.h"
 #include "platform/core/Ref.h"
@@ -15,11 +17,13 @@
 class HoleFlyover : public platform::Behaviour {
   public:
     platform::Ref<platform::Node> flag;  // the green's flag
-    float lookAtGreen = 1.5f;            // seconds spent looking at the green
-    float glide = 3.5f;                  // seconds of the glide back to the tee
-    float viewBack = 20;   // metres short of the flag, towards the tee, of the green's view
-    float viewHeight = 8;  // metres above the flag
-    float arc = 15;        // extra height of the glide's middle, metres
+    // Whether the hole's play has begun, when the hole tells: the fly-over then ends at once.
+    std::function<bool()> playBegun;
+    float lookAtGreen = 1.5f;  // seconds spent looking at the green
+    float glide = 3.5f;        // seconds of the glide back to the tee
+    float viewBack = 20;       // metres short of the flag, towards the tee, of the green's view
+    float viewHeight = 8;      // metres above the flag
+    float arc = 15;            // extra height of the glide's middle, metres
 
     const char* kindName() const override { return "HoleFlyover"; }
     void lateUpdate() override;

@@ -50,6 +50,12 @@ void ArrowLie::lay() {
     if (!drawn) return;
     const platform::Node& arrow = node();
     const Vector3 tail = arrow.position();
+    // The ground under a still arrow stays as it was: it is felt again only once the arrow has
+    // moved or turned (which also spares the physics its queries while something else moves).
+    if (laid_ && tail == laidAt_ && arrow.rotation() == laidTurn_) return;
+    laid_ = true;
+    laidAt_ = tail;
+    laidTurn_ = arrow.rotation();
     const float yaw = arrow.eulerAngles().y * platform::degToRad;
     const Vector3 along{std::sin(yaw), 0, std::cos(yaw)};
     const Vector3 across{std::cos(yaw), 0, -std::sin(yaw)};

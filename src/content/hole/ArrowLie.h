@@ -12,6 +12,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/math/Quaternion.h"
 #include "platform/core/math/Vector3.h"
 
 namespace content {
@@ -43,6 +44,9 @@ class ArrowLie : public platform::Behaviour {
     // The height of the ground under (x, z), if any lies within reach.
     bool groundUnder(float x, float z, float fromHeight, float& height) const;
     void fitGrip(const Corners& corners);
+    bool laid_ = false;
+    platform::Vector3 laidAt_;
+    platform::Quaternion laidTurn_;
 };
 
 }  // namespace content

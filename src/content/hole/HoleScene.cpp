@@ -272,7 +272,15 @@ void buildCamera(Engine& engine, const HoleLayout& layout, SceneObject& ball,
     chase.distance = layout.cameraDistance;
     chase.height = layout.cameraHeight;
     // After the chase, whose pose it takes over during the hole's opening.
-    if (hole.flag) camera.addComponent<HoleFlyover>().flag = hole.flag->node();
+    if (hole.flag) {
+        auto& flyover = camera.addComponent<HoleFlyover>();
+        flyover.flag = hole.flag->node();
+        std::weak_ptr<BallControl> playing = hole.controller;
+        flyover.playBegun = [playing] {
+            const auto hub = playing.lock();
+            return hub && !hub->isDestroyed() && hub->ishole;
+        };
+    }
     // After a failed hole the main camera circles the golfer instead.
     addCircling(camera, controller, hole, kMainCameraStep);
     hole.camera = &camera;

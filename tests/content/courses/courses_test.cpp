@@ -322,10 +322,10 @@ TEST_P(CourseHoleTest, BuildsAHolePlayableFromTeeToCupWithWaterAllRound) {
          &CourseHoleTest::ballRestsSoonOnFairwayRoughAndGreen},
         {"a ball lying on a slope stays put when woken for the next shot",
          &CourseHoleTest::ballLyingOnASlopeStaysPutWhenWokenForTheNextShot},
-        {"every green holds a ball that stops on it",
-         &CourseHoleTest::everyGreenHoldsABallThatStopsOnIt},
         {"a ball dropped beyond an edge comes back to the tee",
          &CourseHoleTest::ballDroppedBeyondAnEdgeComesBackToTheTee},
+        {"every green holds a ball that stops on it",
+         &CourseHoleTest::everyGreenHoldsABallThatStopsOnIt},
     };
     for (const auto& [name, check] : checks) {
         SCOPED_TRACE(name);
