@@ -164,25 +164,25 @@ std::vector<ClearSphere> propClearSpheres(const DesignedHole& hole) {
         Vector3 centre;
         float radius;
     };
-    constexpr Part kPine[] = {{{0, 2.5f, 0}, 2.5f}, {{0, 6.0f, 0}, 2.2f}};
-    constexpr Part kBroadleaf[] = {{{0, 2.0f, 0}, 1.5f}, {{0.4f, 4.5f, 0.2f}, 3.0f}};
-    constexpr Part kCypress[] = {{{0.3f, 1.6f, 0}, 1.0f}, {{1.2f, 3.8f, 0}, 3.6f}};
-    constexpr Part kRock[] = {{{0, 0.2f, 0}, 1.6f}};
+    constexpr Part kPineParts[] = {{{0, 2.5f, 0}, 2.5f}, {{0, 6.0f, 0}, 2.2f}};
+    constexpr Part kBroadleafParts[] = {{{0, 2.0f, 0}, 1.5f}, {{0.4f, 4.5f, 0.2f}, 3.0f}};
+    constexpr Part kCypressParts[] = {{{0.3f, 1.6f, 0}, 1.0f}, {{1.2f, 3.8f, 0}, 3.6f}};
+    constexpr Part kRockParts[] = {{{0, 0.2f, 0}, 1.6f}};
     std::vector<ClearSphere> spheres;
     for (const Prop& prop : hole.props) {
         std::span<const Part> parts;
         switch (prop.kind) {
             case PropKind::Pine:
-                parts = kPine;
+                parts = kPineParts;
                 break;
             case PropKind::Broadleaf:
-                parts = kBroadleaf;
+                parts = kBroadleafParts;
                 break;
             case PropKind::Cypress:
-                parts = kCypress;
+                parts = kCypressParts;
                 break;
             case PropKind::Rock:
-                parts = kRock;
+                parts = kRockParts;
                 break;
         }
         const platform::Quaternion turn = platform::Quaternion::fromEuler({0, prop.turn, 0});
