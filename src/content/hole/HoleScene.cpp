@@ -317,12 +317,13 @@ void buildArrow(Engine& engine, const HoleLayout& layout, SceneObject& ball, Sce
 void buildPinMarker(Engine& engine, HoleObjects& hole) {
     platform::SceneObject* canvas = hole.interface.canvas;
     if (!canvas || !hole.flag || !hole.ball) return;
-    auto& marker = makeGroup(engine, canvas->node(), "PinMarker",
-                             {.anchor = {0, 0}, .pivot = {0.5f, 0}, .size = {200, 46}});
-    marker.node().setSiblingIndex(1);
-    auto& back = makePanel(engine, marker.node(), "PinMarkerPanel", Placement::fill(),
-                           Color::white(), false);
+    // A small frame, its flag and its text on it.
+    auto& back =
+        makePanel(engine, canvas->node(), "PinMarker",
+                  {.anchor = {0, 0}, .pivot = {0.5f, 0}, .size = {200, 46}}, Color::white(), false);
     back.setSprite(SpriteLibrary::shared().get("panel"));
+    platform::SceneObject& marker = back.object();
+    marker.node().setSiblingIndex(1);
     makeImage(engine, marker.node(), "PinMarkerFlag", SpriteLibrary::shared().get("flag"),
               {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {8, 0}, .size = {34, 34}});
     auto& text = makeText(

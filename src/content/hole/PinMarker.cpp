@@ -56,9 +56,12 @@ void PinMarker::lateUpdate() {
     if (behind) at = {size.x - at.x, -size.y};
 
     // Into the free part of the screen, along the line from its middle to the pin.
-    const Vector2 low{leftMargin, bottomMargin};
-    const Vector2 high{std::max(size.x - rightMargin, low.x + 1),
-                       std::max(size.y - topMargin, low.y + 1)};
+    // The label's own size keeps it inside: its pivot is the middle of its lower edge.
+    const auto* own = object().getComponent<platform::UiRect>();
+    const Vector2 extent = own ? own->sizeDelta() : Vector2{0, 0};
+    const Vector2 low{leftMargin + extent.x * 0.5f, bottomMargin};
+    const Vector2 high{std::max(size.x - rightMargin - extent.x * 0.5f, low.x + 1),
+                       std::max(size.y - topMargin - extent.y, low.y + 1)};
     const Vector2 middle = (low + high) * 0.5f;
     Vector2 offset = at - middle;
     float shrink = 1;

@@ -75,15 +75,17 @@ TEST_F(PinMarkerTest, WaitsAtTheEdgeTowardsAFlagOutOfView) {
         frames(1);
         SCOPED_TRACE(turn.yaw);
         EXPECT_EQ(said().rfind(turn.starts, 0), 0u) << said();
+        // The label (its pivot the middle of its lower edge) lies wholly in the open part.
         const Vector2 at = placed();
+        const Vector2 extent = marker->getComponent<platform::UiRect>()->sizeDelta();
         if (turn.leftEdge) {
-            EXPECT_NEAR(at.x, pin->leftMargin, 0.5f);
+            EXPECT_NEAR(at.x - extent.x / 2, pin->leftMargin, 0.5f);
         } else {
-            EXPECT_NEAR(at.x, size.x - pin->rightMargin, 0.5f);
+            EXPECT_NEAR(at.x + extent.x / 2, size.x - pin->rightMargin, 0.5f);
             EXPECT_NE(said().find(" >"), std::string::npos) << said();
         }
         EXPECT_GE(at.y, pin->bottomMargin - 0.5f);
-        EXPECT_LE(at.y, size.y - pin->topMargin + 0.5f);
+        EXPECT_LE(at.y + extent.y, size.y - pin->topMargin + 0.5f);
     }
 }
 
