@@ -13,6 +13,13 @@ endif()
 
 set_source_files_properties(${FAIRWAY_DESKTOP_ONLY_SOURCES} PROPERTIES HEADER_FILE_ONLY ON)
 set(FAIRWAY_BENCHMARKS OFF CACHE BOOL "" FORCE)
+# Programs built for node (the icons, the tests) run with this machine's node, without the
+# flags of older ones that Emscripten's toolchain file passes.
+find_program(FAIRWAY_NODE node REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${FAIRWAY_NODE})
+# The test folders that need a drawing context or a sound device: not built for the browser.
+set(FAIRWAY_DEVICE_TESTS test_platform_window test_platform_render test_platform_audio
+    test_rendering)
 set(FAIRWAY_WEB_PREFIX "" CACHE PATH "Where the libraries' web builds are installed")
 list(APPEND CMAKE_FIND_ROOT_PATH ${FAIRWAY_WEB_PREFIX})
 list(APPEND CMAKE_PREFIX_PATH ${FAIRWAY_WEB_PREFIX})
@@ -66,10 +73,9 @@ function(fairway_web_site)
     set_target_properties(fairway PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site} SUFFIX ".js")
     target_link_options(fairway PRIVATE -O3 -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2
         -sFULL_ES3=1 -lopenal -lidbfs.js -sINVOKE_RUN=0 -sENVIRONMENT=web -sEXIT_RUNTIME=0
-        -sMODULARIZE=0 "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','ENV','addRunDependency','removeRunDependency']"
-        -sEXPORTED_FUNCTIONS=['_main'] --closure=0)
+        -sMODULARIZE=0 "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','ENV','addRunDependency','removeRunDependency','ccall']"
+        -sEXPORTED_FUNCTIONS=['_main','_fairway_locate_control'] --closure=0)
     # The icons, drawn at build time by the game's sprite drawing, run under node.
-    find_program(FAIRWAY_NODE node REQUIRED NO_CMAKE_FIND_ROOT_PATH)
     add_executable(web_icons ${PROJECT_SOURCE_DIR}/web/icons/web_icons.cpp)
     target_link_libraries(web_icons PRIVATE fairway_game)
     # One file: this node has fetch, which this Emscripten would use on a file path.
@@ -81,5 +87,23 @@ function(fairway_web_site)
         COMMAND ${FAIRWAY_NODE} $<TARGET_FILE:web_icons> ${site}
         DEPENDS ${page_files} web_icons
         COMMENT "The page, its manifest, its service worker and its icons")
+
+    # The headless tests as WebAssembly under node, so that a difference of this standard
+    # library fails them: `fairway_web_tests` builds them, web/tests/run.sh runs them.
+    get_property(test_targets DIRECTORY ${PROJECT_SOURCE_DIR}/tests PROPERTY BUILDSYSTEM_TARGETS)
+    set(node_tests "")
+    foreach(target ${test_targets})
+        get_target_property(type ${target} TYPE)
+        if(NOT type STREQUAL "EXECUTABLE")
+            continue()
+        endif()
+        target_link_options(${target} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1)
+        if(target IN_LIST FAIRWAY_DEVICE_TESTS)
+            set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+        else()
+            list(APPEND node_tests ${target})
+        endif()
+    endforeach()
+    add_custom_target(fairway_web_tests DEPENDS ${node_tests})
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL fairway_web_site)

@@ -67,7 +67,9 @@ build="$top/build-web"
 export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig"  # else pkg-config answers with the desktop's
 emcmake cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFAIRWAY_WERROR=ON \
     "-DFAIRWAY_WEB_PREFIX=$prefix" >/dev/null
-nice cmake --build "$build" -j "$jobs" --target fairway fairway_web_page
+targets=(fairway fairway_web_page)
+[[ "$command" == test ]] && targets+=(fairway_web_tests)
+nice cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 site="$build/site"
 for file in "$site"/*.{js,wasm,html,json,webmanifest}; do
     [[ -f "$file" ]] || continue

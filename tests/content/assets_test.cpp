@@ -150,7 +150,10 @@ TEST(ProceduralSounds, TwoBuildsAreIdentical) {
     for (size_t i = 0; i < first.size(); ++i) {
         SCOPED_TRACE(first[i]->name());
         EXPECT_EQ(first[i]->name(), soundCases()[i].name);
-        EXPECT_TRUE(std::ranges::equal(first[i]->int16Samples(), second[i]->int16Samples()));
+        const auto firstSamples = first[i]->int16Samples();
+        const auto secondSamples = second[i]->int16Samples();
+        EXPECT_TRUE(std::equal(firstSamples.begin(), firstSamples.end(), secondSamples.begin(),
+                               secondSamples.end()));
     }
 }
 

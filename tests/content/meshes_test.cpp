@@ -186,8 +186,8 @@ TEST(MeshesTest, TerrainVerticesSitOnTheGridSamplesWithTheirSurfaceColours) {
         for (int column = 0; column < grid.width; ++column) {
             const auto index = static_cast<size_t>(row * grid.width + column);
             EXPECT_EQ(mesh->vertices[index],
-                      Vector3(1.5f * static_cast<float>(column), grid.height(column, row),
-                              1.5f * static_cast<float>(row)));
+                      (Vector3{1.5f * static_cast<float>(column), grid.height(column, row),
+                               1.5f * static_cast<float>(row)}));
             EXPECT_EQ(mesh->colors[index], content::surfaceColor(grid.surface(column, row)));
             EXPECT_GT(mesh->normals[index].y, 0.5f);
         }
@@ -201,7 +201,7 @@ TEST(MeshesTest, TerrainVerticesSitOnTheGridSamplesWithTheirSurfaceColours) {
         slope.heights[index] = 0.3f * static_cast<float>(index % 3);
     const auto slopeMesh = content::makeTerrainMesh(slope);
     for (const Vector3& normal : slopeMesh->normals)
-        EXPECT_EQ(normal, Vector3(-0.2f, 1, 0).normalized());
+        EXPECT_EQ(normal, (Vector3{-0.2f, 1, 0}.normalized()));
 }
 
 TEST(MeshesTest, TerrainMeshGridHeightsAndColliderAgreeBetweenSamples) {

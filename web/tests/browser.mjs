@@ -33,12 +33,52 @@ export async function phonePage(context) {
   page.on("console", (message) => lines.push(message.text()));
   page.on("pageerror", (error) => lines.push("page error: " + error.message));
   page.lines = lines;
+  // Touches through the browser's own input (DevTools protocol): the page sees real touch
+  // events, one finger.
+  const devtools = await context.newCDPSession(page);
+  const touch = (type, points) => devtools.send("Input.dispatchTouchEvent", {
+    type, touchPoints: points.map(([x, y]) => ({ x, y, id: 0 })) });
+  page.control = async (name, timeout = 30000) => {
+    const handle = await page.waitForFunction((wanted) => window.Module && Module.locateControl &&
+      Module.locateControl(wanted), name, { timeout });
+    const at = await handle.jsonValue();
+    return [at.x, at.y];
+  };
+  page.tapControl = async (name) => {
+    const at = await page.control(name);
+    await touch("touchStart", [at]);
+    await page.waitForTimeout(60);
+    await touch("touchEnd", []);
+  };
+  // Presses the control, moves the finger by (dx, dy) page pixels in `steps`, lets go.
+  page.dragControl = async (name, dx, dy, steps = 10) => {
+    const [x, y] = await page.control(name);
+    await touch("touchStart", [[x, y]]);
+    for (let i = 1; i <= steps; ++i) {
+      await page.waitForTimeout(30);
+      await touch("touchMove", [[x + dx * i / steps, y + dy * i / steps]]);
+    }
+    await touch("touchEnd", []);
+  };
+  page.holdControl = async (name, milliseconds) => {
+    const at = await page.control(name);
+    await touch("touchStart", [at]);
+    await page.waitForTimeout(milliseconds);
+    await touch("touchEnd", []);
+  };
+  // Like the script's `until`: each line is matched once, from just after the last match.
+  let read = 0;
   page.waitForLine = async (wanted, timeout = 60000) => {
     const start = Date.now();
     for (;;) {
-      const found = lines.find((line) => (typeof wanted === "string" ? line === wanted : wanted.test(line)));
-      if (found) return found;
-      if (Date.now() - start > timeout) throw new Error(`no console line ${wanted} within ${timeout} ms; last lines:\n${lines.slice(-15).join("\n")}`);
+      for (; read < lines.length; ++read) {
+        const line = lines[read];
+        if (typeof wanted === "string" ? line === wanted : wanted.test(line)) {
+          ++read;
+          return line;
+        }
+      }
+      if (Date.now() - start > timeout) throw new Error(`no console line ${wanted} within ${timeout} ms; scenes: ${lines.filter((l) => / scene /.test(l)).join(", ")}; last lines:\n${lines.slice(-15).join("\n")}`);
       await page.waitForTimeout(100);
     }
   };

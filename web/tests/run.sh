@@ -1,8 +1,27 @@
 #!/usr/bin/env bash
-# The browser tests of the web build in BUILD (scripts/web.sh test).
+# The tests of the browser build in BUILD (scripts/web.sh test): the headless tests compiled to
+# WebAssembly and run under node (this standard library against the desktop's), then the browser
+# tests in Debian's chromium.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-build=$1
+build=$(cd "$1" && pwd)
+# Tests of the machine's own file system (FIFOs, sockets, devices, a writer process killed part
+# way), which neither a browser nor WebAssembly under node has.
+not_here="PrefsHostileTest.*:PrefsStoreTest.AWriterKilled*:ScriptParserTest.LoadsAFileAndReportsOneItCannotRead"
+failed=0
+for test in "$build"/tests/test_*.js; do
+    name=$(basename "$test" .js)
+    if node "$test" --gtest_brief=1 \
+        "--gtest_filter=-$not_here" > "$build/$name.log" 2>&1; then
+        echo "$name: $(grep -E '^\[  PASSED  \]' "$build/$name.log")"
+    else
+        failed=1
+        echo "$name FAILED:"
+        grep -E '^\[  FAILED  \]|Failure|Aborted' "$build/$name.log" | head -20
+    fi
+done
+[[ $failed -eq 0 ]] || { echo "WebAssembly tests failed (logs in $build)"; exit 1; }
+
 cd "$here"
 [[ -d node_modules/playwright-core ]] || npm ci --no-audit --no-fund --silent
 export SITE="$build/site" SHOTS="${SHOTS:-$build/screenshots}"

@@ -24,6 +24,8 @@ after(async () => {
 });
 
 const traced = "/?args=--trace%20-";
+// Adverts that load at once, as headless runs have them (the page's own default paces them).
+const tracedQuickAds = "/?args=--trace%20-%20--ads%20test";
 // A point of the 1280 x 720 reference screen (from the top left) on the phone's canvas.
 const at = (x, y) => [x * phone.width / 1280, y * phone.height / 720];
 
@@ -40,6 +42,69 @@ test("the logo leads to Home, and a tap on Play to the setup menu", async () => 
   await page.waitForLine(/^F\d+ scene Course$/);
   await page.waitForTimeout(500);
   await page.screenshot({ path: join(shots, "3-setup.png") });
+  await context.close();
+});
+
+// Taps the control if it shows (after a moment to come up); whether it did.
+async function tapIfShown(page, name) {
+  await page.waitForTimeout(700);
+  const shown = await page.evaluate((wanted) => Module.locateControl(wanted) !== null, name);
+  if (shown) await page.tapControl(name);
+  return shown;
+}
+
+// Menus offer adverts at their breaks: closes whichever shows (the card's close control).
+async function dismissAdverts(page) {
+  for (let i = 0; i < 3 && (await tapIfShown(page, "AdClose")); ++i) {}
+}
+
+test("setup into a hole, a shot by touch that flies, the pause and the back gesture", async () => {
+  const context = await phoneContext(browser);
+  const page = await phonePage(context);
+  await page.goto(origin + tracedQuickAds);
+  await page.waitForLine("Change the Scene..");
+  await page.tapControl("SceneChange2");
+  await page.waitForLine(/^F\d+ scene Course$/);
+  // The back gesture leaves the setup menu for Home; Play comes back to it.
+  await page.waitForTimeout(300);
+  await page.goBack();
+  await page.waitForLine(/^F\d+ scene Home$/);
+  await page.tapControl("SceneChange2");
+  await page.waitForLine(/^F\d+ scene Course$/);
+  await tapIfShown(page, "popupClose");
+  await page.tapControl("Select1");
+  await page.waitForLine("cnfrm1");
+  await page.tapControl("Select_Weather");
+  await dismissAdverts(page);
+  await page.tapControl("Rainy");
+  await dismissAdverts(page);
+  await page.tapControl("Select_GolfCource");
+  await dismissAdverts(page);
+  await page.tapControl("Golfcource_2");
+  await page.waitForLine("golf2 True");
+  await page.screenshot({ path: join(shots, "7-setup-chosen.png") });
+  await page.tapControl("Next");
+  await page.waitForLine(/^F\d+ scene Mode2$/, 120000);
+  await page.waitForLine(/^Shot ShotText \(Text\)$/, 60000);
+  // Closing the instructions brings up the hole's advert; the hole opens behind it.
+  await page.tapControl("CloseInstruct");
+  await dismissAdverts(page);
+  await page.waitForLine("isinst True");
+  await page.waitForLine("Meadows");
+  // The opening (the hole's banner) takes about six seconds before the controls show.
+  await page.control("ShotButton", 60000);
+  await page.screenshot({ path: join(shots, "8-hole.png") });
+  await page.dragControl("Arrow", 60, 0);
+  await page.holdControl("ShotButton", 700);
+  await page.waitForLine("pointerUp False");
+  await page.waitForLine(/^(F\d+ text ShotText 6|shot 6)$/, 30000);
+  await page.waitForTimeout(1200);
+  await page.screenshot({ path: join(shots, "9-ball-flying.png") });
+  await page.waitForLine(/Grounded/, 60000);
+  // The back gesture pauses the hole.
+  await page.goBack();
+  await page.waitForLine(/^F\d+ timescale 0$/);
+  await page.screenshot({ path: join(shots, "10-paused.png") });
   await context.close();
 });
 

@@ -9,14 +9,13 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/audio/AudioSystem.h"
-#include "platform/audio/OpenALAudioBackend.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/host/DeviceBackends.h"
 #include "platform/host/FrameLoop.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/EventSystem.h"
 
 namespace platform {
 
@@ -56,6 +55,9 @@ std::optional<Key> keyOf(const char* code) {
     if (name == "F11") return Key::F11;
     return std::nullopt;
 }
+
+// The host whose frames run, for the functions the page calls.
+WebHost* runningHost = nullptr;
 
 WebHost* hostOf(void* data) {
     return static_cast<WebHost*>(data);
@@ -149,18 +151,11 @@ WebHost::~WebHost() {
 
 bool WebHost::attach(Engine& engine, std::string* error) {
     engine_ = &engine;
-    OpenGLRenderSettings drawing = settings_.drawing;
-    drawing.presentToWindow = true;
-    auto renderer = OpenGLRenderBackend::create(drawing, error);
-    if (!renderer) return false;
-    renderer_ = renderer.get();
-    engine.ensureService<Renderer>().setBackend(std::move(renderer));
-    std::string reason;
-    if (auto sound = OpenALAudioBackend::open(&reason)) {
-        engine.ensureService<AudioSystem>().setBackend(std::move(sound));
-    } else {
-        log("Fairway: " + reason + "; playing without sound");
-    }
+    renderer_ = attachDeviceBackends(engine, settings_.drawing, error);
+    if (!renderer_) return false;
+    // The canvas keeps showing its last frame when none is drawn: one that would look the same
+    // is not drawn again (a phone's battery).
+    engine.ensureService<Renderer>().setSkipUnchangedFrames(true);
     // Browsers start sound suspended until the player touches the page.
     setSoundRunning(0);
     struct stat status {};
@@ -282,14 +277,24 @@ bool WebHost::tick(FrameLoop& loop) {
     return true;
 }
 
+std::optional<Vector2> WebHost::locateControl(const std::string& name) const {
+    if (!engine_) return std::nullopt;
+    const std::optional<Vector2> at = engine_->ensureService<EventSystem>().locateControl(name);
+    if (!at) return std::nullopt;
+    return Vector2{static_cast<float>(at->x / Screen::width() * cssWidth_),
+                   static_cast<float>((Screen::height() - at->y) / Screen::height() * cssHeight_)};
+}
+
 void WebHost::run(FrameLoop& loop, std::function<void(int)> finished) {
     loop_ = &loop;
+    runningHost = this;
     finished_ = std::move(finished);
     emscripten_set_main_loop_arg(
         [](void* data) {
             WebHost* host = hostOf(data);
             if (host->tick(*host->loop_)) return;
             emscripten_cancel_main_loop();
+            runningHost = nullptr;
             writeStoreBack();
             // The host may be gone once the run's end has been dealt with.
             std::function<void(int)> finished = std::move(host->finished_);
@@ -307,3 +312,15 @@ std::string WebHost::saveScreenshot(const std::string& path) const {
 }
 
 }  // namespace platform
+
+// The page's Module.locateControl: two floats (x, y) that stay valid until the next call, or
+// null when there is no such control to press.
+extern "C" EMSCRIPTEN_KEEPALIVE const float* fairway_locate_control(const char* name) {
+    static float at[2];
+    if (!platform::runningHost || !name) return nullptr;
+    const std::optional<platform::Vector2> found = platform::runningHost->locateControl(name);
+    if (!found) return nullptr;
+    at[0] = found->x;
+    at[1] = found->y;
+    return at;
+}

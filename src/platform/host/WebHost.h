@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/host/PointerFeed.h"
@@ -51,6 +52,10 @@ class WebHost {
     // status after the last frame (what a desktop run does after its loop).
     [[noreturn]] void run(FrameLoop& loop, std::function<void(int)> finished);
     std::string saveScreenshot(const std::string& path) const;
+    // Where a press on the control of that name lands, in CSS pixels of the canvas from its top
+    // left (the page's own coordinates); none when it is hidden or covered. The page offers it
+    // as Module.locateControl(name), for its tests and tools that drive the page by touch.
+    std::optional<Vector2> locateControl(const std::string& name) const;
 
     static constexpr double kLongestFrameSeconds = 0.1;
 

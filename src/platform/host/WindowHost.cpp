@@ -5,11 +5,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/audio/AudioSystem.h"
-#include "platform/audio/OpenALAudioBackend.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/host/DeviceBackends.h"
 #include "platform/host/FrameLoop.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PrefsStore.h"
@@ -68,22 +66,10 @@ WindowHost::~WindowHost() = default;
 
 bool WindowHost::attach(Engine& engine, std::string* error) {
     engine_ = &engine;
-    OpenGLRenderSettings drawing = settings_.drawing;
-    drawing.presentToWindow = true;
-    auto renderer = OpenGLRenderBackend::create(drawing, error);
-    if (!renderer) return false;
-    renderer_ = renderer.get();
-    Renderer& frames = engine.ensureService<Renderer>();
-    frames.setBackend(std::move(renderer));
+    renderer_ = attachDeviceBackends(engine, settings_.drawing, error);
+    if (!renderer_) return false;
     // The window keeps showing its last frame: one that would look the same is not drawn again.
-    frames.setSkipUnchangedFrames(true);
-
-    std::string reason;
-    if (auto sound = OpenALAudioBackend::open(&reason)) {
-        engine.ensureService<AudioSystem>().setBackend(std::move(sound));
-    } else {
-        log("Fairway: " + reason + "; playing without sound");
-    }
+    engine.ensureService<Renderer>().setSkipUnchangedFrames(true);
     // A save in a window must not cost a frame the disk's time: the file is written on the
     // store's own thread. Headless runs keep saves in step with their frames.
     engine.prefs().setBackgroundSaves(true);

@@ -78,10 +78,15 @@ TEST_P(AdWorkerTest, DelaysCountFromThePostingTimeAndStoppingDropsPendingWork) {
     EXPECT_FALSE(ran) << "work not yet due is dropped when the worker stops";
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, AdWorkerTest,
-                         ::testing::Values(ModeCase{"OwnThread", AdWorker::Mode::OwnThread},
-                                           ModeCase{"Inline", AdWorker::Mode::Inline}),
-                         fixtures::CaseName{});
+// A build without threads (WebAssembly without shared memory) has the inline mode only.
+std::vector<ModeCase> modes() {
+    std::vector<ModeCase> all{{"Inline", AdWorker::Mode::Inline}};
+    if (AdWorker::kDefaultMode == AdWorker::Mode::OwnThread)
+        all.push_back({"OwnThread", AdWorker::Mode::OwnThread});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, AdWorkerTest, ::testing::ValuesIn(modes()), fixtures::CaseName{});
 
 }  // namespace
 }  // namespace platform

@@ -55,7 +55,7 @@ bool makeSocket(const fs::path& path) {
 // A character device of our own where we may make one (the null device's numbers); elsewhere a
 // link to the machine's null device, which is what a store path naming it amounts to.
 void makeDevice(const fs::path& path) {
-    if (::mknod(path.c_str(), S_IFCHR | 0600, ::makedev(1, 3)) != 0)
+    if (::mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0)
         fs::create_symlink("/dev/null", path);
 }
 
