@@ -6,7 +6,7 @@
 #                           build-web/site/ (a static folder any web server can serve)
 #   scripts/web.sh serve    builds, then serves the site on this machine's addresses (PORT, 8080)
 #   scripts/web.sh test     builds, then runs the headless tests under node and the browser tests
-#   scripts/web.sh bench    builds, then measures the download against its budget
+#   scripts/web.sh bench    builds, then measures the download, the first frame and the frame rate
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 command=${1:-build}
@@ -91,6 +91,9 @@ case "$command" in
             total=$((total + size))
         done
         printf '%-24s %9d bytes (budget 1048576)\n' "download" "$total"
-        [[ $total -le 1048576 ]] ;;
+        [[ $total -le 1048576 ]]
+        # The first frame over a phone's network and a rainy hole's frame rate, in chromium.
+        (cd "$top/web/tests" && { [[ -d node_modules/playwright-core ]] ||
+            npm ci --no-audit --no-fund --silent; } && node bench.mjs "$site") ;;
     *) echo "usage: scripts/web.sh [build|serve|test|bench]" >&2; exit 2 ;;
 esac
