@@ -2,7 +2,8 @@
 // the OpenGL renderer on a hidden window of SDL's offscreen video driver, at 320 x 180 so that a
 // software renderer keeps up. Only the frames a test asks for are drawn: the frames between them
 // run the game as usual but skip the drawing, which is most of a frame's cost on llvmpipe. A test
-// skips, saying why, only when no OpenGL context can be made at all.
+// skips, saying why, only when no OpenGL context can be made at all (and fails instead where
+// devices are required: support/NeedsDevice.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Rectangle.h"
 #include "platform/ui/UiRect.h"
+#include "support/NeedsDevice.h"
 
 namespace rendering {
 
@@ -63,7 +65,7 @@ class SceneRendering : public menus::testing::MenuTest {
                                                 .resizable = false,
                                                 .offscreen = true},
                                                &reason);
-        if (!window_) GTEST_SKIP() << "no OpenGL context can be made here: " << reason;
+        if (!window_) SKIP_WITHOUT_DEVICE() << "no OpenGL context can be made here: " << reason;
         auto backend = platform::OpenGLRenderBackend::create({.presentToWindow = false}, &reason);
         ASSERT_TRUE(backend) << reason;
         auto onRequest = std::make_unique<DrawOnRequest>(std::move(backend));

@@ -17,6 +17,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "support/NeedsDevice.h"
 
 namespace platform {
 namespace {
@@ -40,7 +41,8 @@ class OpenALBackendTest : public ::testing::Test {
         std::string reason;
         auto opened = OpenALAudioBackend::open(&reason);
         if (!opened)
-            GTEST_SKIP() << "OpenAL Soft has no device here, not even a null one: " << reason;
+            SKIP_WITHOUT_DEVICE() << "OpenAL Soft has no device here, not even a null one: "
+                                  << reason;
         device = opened.get();
         engine.ensureService<AudioSystem>().setBackend(std::move(opened));
     }

@@ -1,6 +1,7 @@
 // A fixture that draws frames with the OpenGL backend on a hidden window of SDL's offscreen video
 // driver (no display needed), with small scenes to draw and ways to read the frame's pixels. A
-// test skips, saying why, only when no OpenGL context can be made at all.
+// test skips, saying why, only when no OpenGL context can be made at all (and fails instead where
+// devices are required: support/NeedsDevice.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
+#include "support/NeedsDevice.h"
 
 namespace platform {
 
@@ -65,7 +67,7 @@ class OffscreenRendering : public ::testing::Test {
         hidden.offscreen = true;
         std::string reason;
         window_ = OpenGLWindow::open(hidden, &reason);
-        if (!window_) GTEST_SKIP() << "no OpenGL context can be made here: " << reason;
+        if (!window_) SKIP_WITHOUT_DEVICE() << "no OpenGL context can be made here: " << reason;
         auto backend = OpenGLRenderBackend::create(drawingSettings(), &reason);
         ASSERT_TRUE(backend) << reason;
         renderer_ = backend.get();

@@ -22,6 +22,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "support/NeedsDevice.h"
 
 namespace platform {
 namespace {
@@ -92,7 +93,7 @@ class WindowHostTest : public ::testing::Test {
         settings.vsync = false;
         std::string reason;
         host = WindowHost::open(settings, &reason);
-        if (!host) GTEST_SKIP() << "no OpenGL window can be made here: " << reason;
+        if (!host) SKIP_WITHOUT_DEVICE() << "no OpenGL window can be made here: " << reason;
         engine = std::make_unique<Engine>();
         ASSERT_TRUE(host->attach(*engine, &reason)) << reason;
         recorder = &engine->createObject("Recorder").addComponent<InputRecorder>();
