@@ -7,15 +7,32 @@
 
 namespace game {
 
+namespace {
+
+struct Reported {
+    std::mutex mutex;
+    std::set<std::string> keys;
+};
+
+Reported& reported() {
+    static Reported shared;
+    return shared;
+}
+
+}  // namespace
+
 void reportMissing(const std::string& owner, const std::string& field) {
-    static std::mutex mutex;
-    static std::set<std::string> reported;
     std::string key = owner + ": " + field;
     {
-        std::lock_guard lock(mutex);
-        if (!reported.insert(key).second) return;
+        std::lock_guard lock(reported().mutex);
+        if (!reported().keys.insert(key).second) return;
     }
     platform::log(key + " is missing; step skipped");
+}
+
+void forgetReportedMissing() {
+    std::lock_guard lock(reported().mutex);
+    reported().keys.clear();
 }
 
 }  // namespace game

@@ -12,6 +12,9 @@ namespace game {
 
 // Writes "OWNER: FIELD is missing; step skipped" the first time a given owner and field miss.
 void reportMissing(const std::string& owner, const std::string& field);
+// Forgets the misses reported so far, so that each of them is written again on its next miss
+// (a test process starts every test afresh with it).
+void forgetReportedMissing();
 
 // The referenced object, or null after reporting it missing.
 template <typename T>

@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -156,6 +157,10 @@ TEST_P(CourseSceneLayout, FramesEachGolferWithoutCoveringTheFigure) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, CourseSceneLayout,
                          ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1920, 1080},
-                                           ScreenSize{2400, 1080}));
+                                           ScreenSize{2400, 1080}),
+                         [](const auto& c) {
+                             return testsupport::caseName(std::to_string(c.param.width) + "x" +
+                                                          std::to_string(c.param.height));
+                         });
 
 }  // namespace

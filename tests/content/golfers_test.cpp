@@ -15,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/math/Quaternion.h"
 #include "platform/render/MeshRenderer.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -211,7 +212,8 @@ TEST_P(GolferTest, PuttsThroughTheBallFromThePuttingStance) {
     EXPECT_EQ(animator->currentStateName(), content::kPuttAddressState);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothGolfers, GolferTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(BothGolfers, GolferTest, ::testing::Values(0, 1),
+                         [](const auto& c) { return testsupport::caseName("Golfer", c.param); });
 
 TEST(GolfersTest, FitTheirClubsWhereverTheyStand) {
     platform::Engine engine;

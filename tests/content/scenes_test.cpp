@@ -26,6 +26,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Scrollbar.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -93,7 +94,8 @@ TEST_P(EveryScene, PlaysWithEveryReferenceInPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuildList, EveryScene,
-                         ::testing::Values("Logo", "Home", "Course", "Mode1", "Mode2"));
+                         ::testing::Values("Logo", "Home", "Course", "Mode1", "Mode2"),
+                         [](const auto& c) { return testsupport::caseName(c.param); });
 
 TEST_F(SceneTest, BuildListIsInItsFixedOrder) {
     std::vector<std::string> names;

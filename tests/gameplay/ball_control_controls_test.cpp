@@ -8,6 +8,7 @@
 #include "platform/ads/AdsService.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "support/CaseName.h"
 
 namespace gameplay::testing {
 namespace {
@@ -45,14 +46,14 @@ TEST_P(OpeningTest, InstructionsOnceThenTheOpeningBeginsAtOnce) {
     EXPECT_TRUE(shown(hole.interface.shotButton));
 }
 
-INSTANTIATE_TEST_SUITE_P(Installations, OpeningTest,
-                         ::testing::Values(OpeningCase{std::nullopt, true, 1, false},
-                                           OpeningCase{1, false, 1, true},
-                                           // Any other value (a damaged store) is a first visit:
-                                           // otherwise nothing would ever close the wait.
-                                           OpeningCase{0, true, 1, false},
-                                           OpeningCase{2, true, 1, false},
-                                           OpeningCase{-1, true, 1, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Installations, OpeningTest,
+    ::testing::Values(OpeningCase{std::nullopt, true, 1, false}, OpeningCase{1, false, 1, true},
+                      // Any other value (a damaged store) is a first visit:
+                      // otherwise nothing would ever close the wait.
+                      OpeningCase{0, true, 1, false}, OpeningCase{2, true, 1, false},
+                      OpeningCase{-1, true, 1, false}),
+    [](const auto& c) { return testsupport::caseName("Stored", c.param.stored); });
 
 TEST_F(ControlsTest, FreshInstallationOpensOnceTheInstructionsAreClosed) {
     buildHole(std::nullopt);
@@ -141,7 +142,12 @@ TEST_P(PauseTest, PauseOnlyOnceTheHoleHasOpenedAndTheShotButtonIsUp) {
 INSTANTIATE_TEST_SUITE_P(Moments, PauseTest,
                          ::testing::Values(PauseCase{false, false, false},
                                            PauseCase{true, true, false},
-                                           PauseCase{true, false, true}));
+                                           PauseCase{true, false, true}),
+                         [](const auto& c) {
+                             return testsupport::caseName(
+                                 std::string(c.param.opened ? "Opened" : "Closed") +
+                                 (c.param.holding ? "Holding" : "Released"));
+                         });
 
 TEST_F(ControlsTest, PauseCoversTheControlsAndHoldsTheLaunchUntilContinue) {
     buildHole();
@@ -213,7 +219,10 @@ INSTANTIATE_TEST_SUITE_P(Counters, NextTest,
                          ::testing::Values(NextCase{3, 3, 4, "Mode1"},
                                            // The tenth hole ends the course.
                                            NextCase{9, 9, 10, "Home"},
-                                           NextCase{std::nullopt, 2, 3, "Mode1"}));
+                                           NextCase{std::nullopt, 2, 3, "Mode1"}),
+                         [](const auto& c) {
+                             return testsupport::caseName("Counter", c.param.counter);
+                         });
 
 TEST_F(ControlsTest, RetryPlaysTheSameHoleAgainWithAllItsShots) {
     engine.prefs().setInt("nextsceneload", 4);

@@ -1,10 +1,12 @@
 // The shot: the power loop per carry distance, the points per fill band, the release and the
 // launch one second later.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "gameplay/HoleFixture.h"
+#include "support/CaseName.h"
 
 namespace gameplay::testing {
 namespace {
@@ -146,7 +148,11 @@ TEST_P(PointsTest, PointsPerFrameFollowTheFillBand) {
 INSTANTIATE_TEST_SUITE_P(FillBands, PointsTest,
                          ::testing::Values(PointsCase{0.75f, 3}, PointsCase{0.7f, 3},
                                            PointsCase{0.5f, 1}, PointsCase{0.2f, 1},
-                                           PointsCase{0.1f, 0}, PointsCase{0.0f, 0}));
+                                           PointsCase{0.1f, 0}, PointsCase{0.0f, 0}),
+                         [](const auto& c) {
+                             return testsupport::caseName(
+                                 "Fill" + std::to_string(std::lround(c.param.fill * 100)));
+                         });
 
 TEST_F(ShotTest, PressAndReleaseBetweenTwoFramesLaunchTheStoredValues) {
     openWith(&SelectShots::is228);
@@ -243,7 +249,10 @@ TEST_P(ReleaseTest, ReleaseSwingsTheGolferAndLaunchesOneSecondLater) {
 
 INSTANTIATE_TEST_SUITE_P(Golfers, ReleaseTest,
                          ::testing::Values(SwingCase{0, "varlo"}, SwingCase{1, "denrik"},
-                                           SwingCase{5, ""}));
+                                           SwingCase{5, ""}),
+                         [](const auto& c) {
+                             return testsupport::caseName("Golfer", c.param.golfer);
+                         });
 
 }  // namespace
 }  // namespace gameplay::testing

@@ -7,6 +7,7 @@
 #include "platform/core/math/MathUtil.h"
 #include "platform/core/math/Quaternion.h"
 #include "platform/ui/Text.h"
+#include "support/CaseName.h"
 
 namespace gameplay::testing {
 namespace {
@@ -70,13 +71,13 @@ TEST_P(HoleLabelTest, LabelsFollowTheStoredHoleNumber) {
     EXPECT_EQ(hole.interface.par->text(), row.par);
 }
 
-INSTANTIATE_TEST_SUITE_P(HoleNumbers, HoleLabelTest,
-                         ::testing::Values(HoleLabelCase{0, "1", "Hole 1", "03"},
-                                           HoleLabelCase{3, "4", "Hole 4", "04"},
-                                           HoleLabelCase{9, "10", "Hole 10", "03"},
-                                           // Outside the course: the scene's texts stay.
-                                           HoleLabelCase{12, "?", "?", "?"},
-                                           HoleLabelCase{-1, "?", "?", "?"}));
+INSTANTIATE_TEST_SUITE_P(
+    HoleNumbers, HoleLabelTest,
+    ::testing::Values(HoleLabelCase{0, "1", "Hole 1", "03"}, HoleLabelCase{3, "4", "Hole 4", "04"},
+                      HoleLabelCase{9, "10", "Hole 10", "03"},
+                      // Outside the course: the scene's texts stay.
+                      HoleLabelCase{12, "?", "?", "?"}, HoleLabelCase{-1, "?", "?", "?"}),
+    [](const auto& c) { return testsupport::caseName("Stored", c.param.stored); });
 
 TEST_F(BallControlTest, ShotFliesWithTheControlsHiddenAndReArmsOnceTheBallRests) {
     buildHole();
@@ -156,7 +157,11 @@ TEST_P(LastShotTest, OutOfShotsOnlyOnceTheBallRestsAndNotInTheCup) {
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, LastShotTest,
                          ::testing::Values(LastShotCase{false, true, "active", true},
-                                           LastShotCase{true, false, "deactive", false}));
+                                           LastShotCase{true, false, "deactive", false}),
+                         [](const auto& c) {
+                             return testsupport::caseName(c.param.inCup ? "InTheCup"
+                                                                        : "OutOfTheCup");
+                         });
 
 TEST_F(BallControlTest, AimDragTurnsTheBallWhichKeepsTheLastTurn) {
     buildHole();
@@ -276,7 +281,10 @@ INSTANTIATE_TEST_SUITE_P(Golfers, GolferPlacementTest,
                          ::testing::Values(PlacementCase{0, 20, 60, 80},
                                            PlacementCase{1, 20, 60, 60},
                                            // No golfer chosen: nobody moves.
-                                           PlacementCase{2, 0, 0, 0}));
+                                           PlacementCase{2, 0, 0, 0}),
+                         [](const auto& c) {
+                             return testsupport::caseName("Golfer", c.param.golfer);
+                         });
 
 }  // namespace
 }  // namespace gameplay::testing

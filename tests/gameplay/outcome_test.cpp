@@ -8,6 +8,7 @@
 #include "platform/ads/AdsService.h"
 #include "platform/core/TextFormat.h"
 #include "platform/physics/RigidBodyConstraints.h"
+#include "support/CaseName.h"
 
 namespace gameplay::testing {
 namespace {
@@ -98,7 +99,10 @@ TEST_P(CupGolferTest, CupMovesAndHidesTheBallAndHandsOverToTheGolfersRig) {
 INSTANTIATE_TEST_SUITE_P(Golfers, CupGolferTest,
                          ::testing::Values(GolferCase{0, "trigger varlo iscleared", 0},
                                            GolferCase{1, "trigger denrik iscleared", 1},
-                                           GolferCase{2, nullptr, -1}));
+                                           GolferCase{2, nullptr, -1}),
+                         [](const auto& c) {
+                             return testsupport::caseName("Golfer", c.param.golfer);
+                         });
 
 // The record's distance is the ball's own, where it dropped in, whichever golfer plays; the cup
 // then rests the ball on the ground at the first golfer's place, even where that golfer's feet
@@ -186,7 +190,9 @@ TEST_P(CupIgnoredTest, CupIgnoredWhileTheContinueOfferIsOpenOrAfterItsNoButton) 
     EXPECT_EQ(lineCount("Failed"), 1u) << "the offer opens once";
 }
 
-INSTANTIATE_TEST_SUITE_P(OfferOpenOrRefused, CupIgnoredTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(OfferOpenOrRefused, CupIgnoredTest, ::testing::Bool(), [](const auto& c) {
+    return testsupport::caseName(c.param ? "OfferOpen" : "OfferRefused");
+});
 
 TEST_F(OutcomeTest, PauseDuringTheCountdownDelaysTheWindowByThePause) {
     buildHoleFrom(test_support::testHoleLayout());
@@ -283,7 +289,8 @@ TEST_P(WaterGolferTest, WaterResetBringsBackOnlyTheChosenGolfer) {
     EXPECT_EQ(traced("trigger denrik isdrowned"), golfer == 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Golfers, WaterGolferTest, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Golfers, WaterGolferTest, ::testing::Values(0, 1, 2),
+                         [](const auto& c) { return testsupport::caseName("Golfer", c.param); });
 
 // A "camrot" marker only sets its flag; a volume of any other tag changes nothing.
 struct MarkerCase {
@@ -305,7 +312,8 @@ TEST_P(MarkerTest, MarkerVolumesOnlySetTheirFlag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, MarkerTest,
-                         ::testing::Values(MarkerCase{"camrot", true}, MarkerCase{"flag", false}));
+                         ::testing::Values(MarkerCase{"camrot", true}, MarkerCase{"flag", false}),
+                         [](const auto& c) { return testsupport::caseName(c.param.tag); });
 
 // Seven shots that rest short of the flag: the offer opens once the last ball rests, its no button
 // fails the hole, and five seconds later time stops with the main camera circling the golfer.
@@ -375,7 +383,13 @@ TEST_P(YesVideoTest, YesGrantsTwoShotsWhereTheBallLies) {
 
 INSTANTIATE_TEST_SUITE_P(Adverts, YesVideoTest,
                          ::testing::Values(Adverts::NoFacade, Adverts::NoneReady,
-                                           Adverts::VideoReady));
+                                           Adverts::VideoReady),
+                         [](const auto& c) {
+                             return testsupport::caseName(c.param == Adverts::NoFacade ? "NoFacade"
+                                                          : c.param == Adverts::NoneReady
+                                                              ? "NoneReady"
+                                                              : "VideoReady");
+                         });
 
 }  // namespace
 }  // namespace gameplay::testing

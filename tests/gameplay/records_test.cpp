@@ -9,6 +9,7 @@
 #include "OutcomeFixture.h"
 #include "gameplay/NumberCounter.h"
 #include "menus/HomeButns.h"
+#include "support/CaseName.h"
 
 namespace gameplay::testing {
 namespace {
@@ -153,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(Holes, HoleNumberTest,
                          ::testing::Values(HoleNumberCase{9, true, 3, 10},
                                            HoleNumberCase{7, true, 4, 8},
                                            HoleNumberCase{12, false, 3, 10},
-                                           HoleNumberCase{-1, false, 3, 0}));
+                                           HoleNumberCase{-1, false, 3, 0}),
+                         [](const auto& c) { return testsupport::caseName("Hole", c.param.hole); });
 
 // The chosen golfer's pose shows in the window; any other index changes neither.
 struct PoseCase {
@@ -174,7 +176,10 @@ TEST_P(PoseTest, ChosenGolfersPoseShows) {
 
 INSTANTIATE_TEST_SUITE_P(Golfers, PoseTest,
                          ::testing::Values(PoseCase{0, true, false}, PoseCase{1, false, true},
-                                           PoseCase{2, false, false}));
+                                           PoseCase{2, false, false}),
+                         [](const auto& c) {
+                             return testsupport::caseName("Golfer", c.param.golfer);
+                         });
 
 // The window's labels from the setup menu's last choice; the first weather flag set decides.
 struct LabelCase {
@@ -212,7 +217,12 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{nullptr, nullptr, "Sunny", "sunny", "Pebble Beach", nullptr},
         LabelCase{nullptr, &HomeButns::ispebbleBeach, "Sunny", "sunny", "Pebble Beach",
                   "pebbleClear"},
-        LabelCase{nullptr, &HomeButns::ishighMeadows, "Sunny", "sunny", "High Meadows", nullptr}));
+        LabelCase{nullptr, &HomeButns::ishighMeadows, "Sunny", "sunny", "High Meadows", nullptr}),
+    [](const auto& c) {
+        return testsupport::caseName(
+            std::string(c.param.weather ? c.param.weatherWord : "NoWeather") +
+            (c.param.course ? c.param.course_name : "NoCourse"));
+    });
 
 // A hole started without the menu, and a card that lost a text, still close the books.
 TEST_F(RecordsTest, MissingMenuAndCardTextsSkipOnlyTheirSteps) {

@@ -6,6 +6,7 @@
 #include "menus/MenuFixture.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/CanvasGroup.h"
+#include "support/CaseName.h"
 
 namespace menus::testing {
 namespace {
@@ -65,7 +66,8 @@ TEST_P(LevelPageTest, ChangesByBuildIndexStoresItClicksAndOffersAnAdvertOnTheWay
 
 INSTANTIATE_TEST_SUITE_P(Buttons, LevelPageTest,
                          ::testing::Values(LevelPageCase{"SceneChange1", "Home", true},
-                                           LevelPageCase{"SceneChange2", "Course", false}));
+                                           LevelPageCase{"SceneChange2", "Course", false}),
+                         [](const auto& c) { return testsupport::caseName(c.param.button); });
 
 TEST_F(SceneFlowTest, BackKeyLeavesOnlyTheSetupMenu) {
     const std::pair<const char*, const char*> cases[] = {

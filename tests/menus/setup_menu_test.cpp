@@ -4,6 +4,7 @@
 #include <string>
 
 #include "menus/MenuFixture.h"
+#include "support/CaseName.h"
 
 namespace menus::testing {
 namespace {
@@ -74,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StoredWeatherCase{std::nullopt, "SunnyMarker", true, false, false},
                       StoredWeatherCase{1, "RainyMarker", false, true, false},
                       StoredWeatherCase{2, "CloudyMarker", false, false, true},
-                      StoredWeatherCase{7, "SunnyMarker", true, false, false}));
+                      StoredWeatherCase{7, "SunnyMarker", true, false, false}),
+    [](const auto& c) { return testsupport::caseName("Stored", c.param.stored); });
 
 TEST_F(SetupMenuTest, FirstVisitShowsThePopupOnce) {
     enterMenu();
@@ -108,7 +110,8 @@ TEST_P(TabTest, ShowsItsPanelOnlyClicksAndOffersAnAdvert) {
 INSTANTIATE_TEST_SUITE_P(Tabs, TabTest,
                          ::testing::Values(TabCase{"Select_Weather", "WeatherPanel"},
                                            TabCase{"Select_GolfCource", "CoursePanel"},
-                                           TabCase{"Select_Character", "GolferPanel"}));
+                                           TabCase{"Select_Character", "GolferPanel"}),
+                         [](const auto& c) { return testsupport::caseName(c.param.button); });
 
 struct WeatherButtonCase {
     const char* button;
@@ -140,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
     Buttons, WeatherButtonTest,
     ::testing::Values(WeatherButtonCase{"Sunny", 0, "SunnyMarker", true, false, false},
                       WeatherButtonCase{"Rainy", 1, "RainyMarker", false, true, false},
-                      WeatherButtonCase{"Cloudy", 2, "CloudyMarker", false, false, true}));
+                      WeatherButtonCase{"Cloudy", 2, "CloudyMarker", false, false, true}),
+    [](const auto& c) { return testsupport::caseName(c.param.button); });
 
 struct CourseCase {
     const char* first;
@@ -178,7 +182,10 @@ TEST_P(CourseButtonTest, LastCourseChosenIsStoredFlaggedMarkedAndLoaded) {
 INSTANTIATE_TEST_SUITE_P(
     Orders, CourseButtonTest,
     ::testing::Values(CourseCase{"Golfcource_2", "Golfcource_1", 1, 0, "Mode1"},
-                      CourseCase{"Golfcource_1", "Golfcource_2", 0, 1, "Mode2"}));
+                      CourseCase{"Golfcource_1", "Golfcource_2", 0, 1, "Mode2"}),
+    [](const auto& c) {
+        return testsupport::caseName(std::string(c.param.first) + "Then" + c.param.last);
+    });
 
 TEST_F(SetupMenuTest, GolferChoiceMovesTheMarkerButStoresOnlyTheFirstConfirmation) {
     engine.prefs().setInt("isfirst", 1);
@@ -239,7 +246,10 @@ TEST_P(CourseGolferTest, CourseSceneShowsOnlyTheStoredGolfer) {
 INSTANTIATE_TEST_SUITE_P(Stored, CourseGolferTest,
                          ::testing::Values(CourseGolferCase{0, true, false},
                                            CourseGolferCase{1, false, true},
-                                           CourseGolferCase{5, false, false}));
+                                           CourseGolferCase{5, false, false}),
+                         [](const auto& c) {
+                             return testsupport::caseName("Golfer", c.param.stored);
+                         });
 
 }  // namespace
 }  // namespace menus::testing

@@ -6,6 +6,7 @@
 
 #include "menus/MenuFixture.h"
 #include "platform/render/RenderSettings.h"
+#include "support/CaseName.h"
 
 namespace menus::testing {
 namespace {
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                    &BallControl::rainysprite,
                    {"Trial", "rainy"}},
         WeatherRow{
-            2, false, &BallControl::cloudy_mat, "Cloudy", &BallControl::cloudysprite, {"cloudy"}}));
+            2, false, &BallControl::cloudy_mat, "Cloudy", &BallControl::cloudysprite, {"cloudy"}}),
+    [](const auto& c) { return testsupport::caseName(c.param.word); });
 
 TEST_F(WeatherTest, UnknownWeatherKeepsWhatTheHoleShowedAndLogsNothing) {
     engine.prefs().setInt("Weather_set", 3);
@@ -128,7 +130,12 @@ INSTANTIATE_TEST_SUITE_P(Courses, CourseNameTest,
                          ::testing::Values(CourseRow{1, 0, "Pebble Beach", {"Pebble"}},
                                            CourseRow{0, 1, "High Meadows", {"Meadows"}},
                                            CourseRow{1, 1, "Pebble Beach", {"Pebble"}},
-                                           CourseRow{0, 0, "Pebble Beach", {}}));
+                                           CourseRow{0, 0, "Pebble Beach", {}}),
+                         [](const auto& c) {
+                             return testsupport::caseName(
+                                 "Pebble" + std::to_string(c.param.pebbleBeach) + "Meadows" +
+                                 std::to_string(c.param.highMeadows));
+                         });
 
 }  // namespace
 }  // namespace menus::testing

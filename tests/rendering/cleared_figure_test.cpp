@@ -12,6 +12,7 @@
 #include "content/hole/HoleGolfers.h"
 #include "platform/render/Camera.h"
 #include "rendering/SceneRendering.h"
+#include "support/CaseName.h"
 
 namespace rendering {
 namespace {
@@ -144,7 +145,8 @@ TEST_P(ClearedFigure, StandsInTheWindowsBottomLeftCornerInItsOwnColours) {
     EXPECT_EQ(changesBetween(later, without, content::golferLook(golfer).shirt).outside, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothGolfers, ClearedFigure, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(BothGolfers, ClearedFigure, ::testing::Values(0, 1),
+                         [](const auto& c) { return testsupport::caseName("Golfer", c.param); });
 
 }  // namespace
 }  // namespace rendering

@@ -15,6 +15,7 @@
 #include "platform/animation/AnimationController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -77,7 +78,8 @@ TEST_P(GolferTest, ChosenGolferAddressesTheBallAndSwingsTheDriverThroughIt) {
     EXPECT_LT(closestAfterTheTop, 0.1f);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothGolfers, GolferTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(BothGolfers, GolferTest, ::testing::Values(0, 1),
+                         [](const auto& c) { return testsupport::caseName("Golfer", c.param); });
 
 TEST_F(HoleFiguresTest, ClearedWindowHoldsBothFiguresHiddenAndOutOfTheWorldsViews) {
     buildHole();

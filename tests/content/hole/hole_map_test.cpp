@@ -10,6 +10,7 @@
 #include "content/hole/HoleMap.h"
 #include "gameplay/HoleFixture.h"
 #include "platform/ui/Image.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -62,7 +63,12 @@ TEST_P(HoleDirectionTest, FlagStandsStraightAboveTheTeeAndTheRightOfTheLineIsOnT
 
 INSTANTIATE_TEST_SUITE_P(Directions, HoleDirectionTest,
                          ::testing::Values(Vector3{0, 0, 90}, Vector3{60, 0, 0}, Vector3{-60, 0, 0},
-                                           Vector3{-30, 0, 40}, Vector3{20, 0, -50}));
+                                           Vector3{-30, 0, 40}, Vector3{20, 0, -50}),
+                         [](const auto& c) {
+                             return testsupport::caseName(
+                                 "X" + std::to_string(static_cast<int>(c.param.x)) + "Z" +
+                                 std::to_string(static_cast<int>(c.param.z)));
+                         });
 
 TEST_F(HoleMapTest, BallDotFollowsTheBallThroughAShotAndStaysOnTheMap) {
     buildHole();

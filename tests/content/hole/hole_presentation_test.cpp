@@ -12,6 +12,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/render/Camera.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ TEST_P(EffectTest, SoundPlayerPlaysTheSynthesisedEffectOfEachIndex) {
 
 INSTANTIATE_TEST_SUITE_P(Effects, EffectTest,
                          ::testing::Values(EffectCase{0, "stroke"}, EffectCase{1, "cup"},
-                                           EffectCase{2, "click"}, EffectCase{3, "cheer"}));
+                                           EffectCase{2, "click"}, EffectCase{3, "cheer"}),
+                         [](const auto& c) { return testsupport::caseName(c.param.clip); });
 
 // The stored weather as the course scene's weather presentation applies it to this hole.
 struct WeatherCase {
@@ -93,6 +95,7 @@ TEST_P(HoleWeatherTest, StoredWeatherShowsItsSkyAndRainsOnlyInRainyWeather) {
 INSTANTIATE_TEST_SUITE_P(Weathers, HoleWeatherTest,
                          ::testing::Values(WeatherCase{0, false, "SunnySky"},
                                            WeatherCase{1, true, "RainySky"},
-                                           WeatherCase{2, false, "CloudySky"}));
+                                           WeatherCase{2, false, "CloudySky"}),
+                         [](const auto& c) { return testsupport::caseName(c.param.sky); });
 
 }  // namespace

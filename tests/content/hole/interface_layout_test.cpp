@@ -12,6 +12,7 @@
 #include "platform/render/opengl/FontAtlas.h"
 #include "platform/render/opengl/TextLayout.h"
 #include "platform/ui/UiRect.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -194,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(Places, LabelPlaces,
                                                       &content::HoleInterface::clearedWeatherWord,
                                                       &content::HoleInterface::clearedCourseName,
                                                       "ClearedTitle",
-                                                      {}}));
+                                                      {}}),
+                         [](const auto& c) { return testsupport::caseName(c.param.frame); });
 
 // A hole that names its course.
 class CourseLabelTest : public HoleTest {};

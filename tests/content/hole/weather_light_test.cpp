@@ -12,6 +12,7 @@
 #include "menus/RainScript.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -90,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WeatherCase{0, 1, 1, 1, 1, LightShadows::Hard, false, content::makeSunnySky},
         WeatherCase{2, 0.45f, 0.65f, 0.2f, 0.5f, LightShadows::Soft, true, content::makeCloudySky},
-        WeatherCase{1, 0.25f, 0.4f, 0, 0, LightShadows::Soft, true, content::makeRainySky}));
+        WeatherCase{1, 0.25f, 0.4f, 0, 0, LightShadows::Soft, true, content::makeRainySky}),
+    [](const auto& c) { return testsupport::caseName("Stored", c.param.stored); });
 
 TEST_F(WeatherLightTest, FollowsTheStoreAndBringsTheClearSkyBackAsItWas) {
     buildLitHole(0);

@@ -116,8 +116,8 @@ TEST_F(OpenGLCullingTest, ALargeMeshIsCutIntoPatchesThatCoverEveryTriangleOnce) 
     const MeshCache::Buffers* small = cache.buffers(boxMesh({1, 1, 1}));
     ASSERT_NE(small, nullptr);
     ASSERT_EQ(small->parts.size(), 1u) << "a small mesh is one part";
-    EXPECT_EQ(small->parts[0].bounds.min, Vector3(-0.5f, -0.5f, -0.5f));
-    EXPECT_EQ(small->parts[0].bounds.max, Vector3(0.5f, 0.5f, 0.5f));
+    EXPECT_EQ(small->parts[0].bounds.min, (Vector3{-0.5f, -0.5f, -0.5f}));
+    EXPECT_EQ(small->parts[0].bounds.max, (Vector3{0.5f, 0.5f, 0.5f}));
 }
 
 TEST_F(OpenGLCullingTest, AGroundDrawnPatchByPatchHasNoHolesAndLeavesOutWhatIsBehind) {
