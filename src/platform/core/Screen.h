@@ -5,7 +5,7 @@
 namespace platform {
 
 class Screen {
-public:
+  public:
     static constexpr int kReferenceWidth = 1280;
     static constexpr int kReferenceHeight = 720;
 
@@ -18,7 +18,7 @@ public:
         height_ = height < 1 ? 1 : height;
     }
 
-private:
+  private:
     static inline int width_ = kReferenceWidth;
     static inline int height_ = kReferenceHeight;
 };

@@ -1,0 +1,4 @@
+// Reaches a game header with angle brackets.
+#pragma once
+
+#include <gameplay/BallControl.h>

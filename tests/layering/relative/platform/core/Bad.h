@@ -1,0 +1,4 @@
+// Reaches a game header through a relative path.
+#pragma once
+
+#include "../../gameplay/BallControl.h"
