@@ -85,8 +85,8 @@ void ScrollSnapRect::SetPagePositions() {
     const int page = static_cast<int>(_horizontal ? area.width : area.height);
     const int total = _pageCount * page;
     _fastSwipeThresholdMaxLimit = page;
-    const auto half = static_cast<float>(total / 2);
-    const auto halfPage = static_cast<float>(page / 2);
+    const auto half = static_cast<float>(total / 2);     // NOLINT(bugprone-integer-division)
+    const auto halfPage = static_cast<float>(page / 2);  // NOLINT(bugprone-integer-division)
     if (_horizontal) {
         container->setSizeDelta({static_cast<float>(total), 0});
         container->setAnchoredPosition({half, 0});

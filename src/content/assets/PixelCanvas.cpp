@@ -34,7 +34,7 @@ void PixelCanvas::blend(int x, int y, Color color, float amount) {
 std::vector<uint8_t> PixelCanvas::toRgba8() const {
     std::vector<uint8_t> bytes(pixels_.size() * 4);
     const auto toByte = [](float value) {
-        return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+        return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
     };
     for (size_t i = 0; i < pixels_.size(); ++i) {
         const Color& pixel = pixels_[i];

@@ -1,6 +1,7 @@
 #include "content/scenes/CourseHoleScene.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,7 +20,10 @@ namespace {
 // hole brings its artwork, sounds and rain effect (following its own cameras); as the scene is
 // loaded again for every hole, each hole's rain is the only one of its scene.
 platform::Template courseHole(platform::Template hole, std::weak_ptr<WeatherSelection> weather) {
-    return {hole.name, [hole, weather](platform::Engine& engine) -> platform::SceneObject& {
+    const std::string name = hole.name;
+    return {name,
+            [hole = std::move(hole),
+             weather = std::move(weather)](platform::Engine& engine) -> platform::SceneObject& {
                 platform::SceneObject& root = hole.build(engine);
                 // The hole's rain is the newest; it is built inactive.
                 const std::vector<RainScript*> rains = engine.findComponents<RainScript>(true);

@@ -24,7 +24,7 @@ void collectTree(SceneObject& root, std::vector<SceneObject*>& out) {
 }
 }  // namespace
 
-Engine::Engine(EngineSettings settings)
+Engine::Engine(const EngineSettings& settings)
     : random_(settings.seed),
       input_(std::make_unique<Input>()),
       prefs_(std::make_unique<PrefsStore>(settings.prefsPath)) {

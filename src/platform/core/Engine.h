@@ -71,7 +71,7 @@ class Engine {
   public:
     static constexpr int kMaximumPhysicsStepsPerFrame = 8;
 
-    explicit Engine(EngineSettings settings = {});
+    explicit Engine(const EngineSettings& settings = {});
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;

@@ -90,7 +90,8 @@ std::vector<MeshCache::Part> cutIntoParts(const std::vector<Vector3>& vertices,
         const Vector3 center =
             (vertices[indices[i]] + vertices[indices[i + 1]] + vertices[indices[i + 2]]) / 3.0f;
         auto& patch =
-            patches[static_cast<size_t>(cell(center, axes[0]) * side + cell(center, axes[1]))];
+            patches[static_cast<size_t>(cell(center, axes[0])) * static_cast<size_t>(side) +
+                    static_cast<size_t>(cell(center, axes[1]))];
         patch.insert(patch.end(), indices.begin() + static_cast<long>(i),
                      indices.begin() + static_cast<long>(i + 3));
     }

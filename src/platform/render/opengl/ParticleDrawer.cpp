@@ -17,7 +17,7 @@ constexpr int kDotSize = 32;
 
 // A white dot whose alpha falls off smoothly to the edge.
 GLuint makeDot() {
-    std::vector<uint8_t> pixels(kDotSize * kDotSize * 4);
+    std::vector<uint8_t> pixels(static_cast<size_t>(kDotSize) * kDotSize * 4);
     for (int y = 0; y < kDotSize; ++y) {
         for (int x = 0; x < kDotSize; ++x) {
             const float dx = (static_cast<float>(x) + 0.5f) / kDotSize * 2.0f - 1.0f;
