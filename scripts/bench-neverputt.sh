@@ -167,41 +167,43 @@ fairway_screen() { # SCREEN SECONDS PREFS SCENE_ARGS LEAD_IN_LINES...
         "$(awk -v t=$((long_ticks - short_ticks)) -v ns=$((long_wall - short_wall)) -v hz="$hz" \
             'BEGIN {printf "%.3f", t / hz / (ns / 1e9)}')"
 }
+# Starts a run that brings the game to the screen and stays there; its process id in $fairway_pid.
+fairway_start() { # PREFS SCENE_ARGS LEAD_IN_LINES...
+    local prefs=$1 scene=$2
+    shift 2
+    printf '%s\n' "$prefs" >"$work/prefs.json"
+    { printf '%s\n' "$@"; echo "frames 100000"; } >"$work/stay.script"
+    # shellcheck disable=SC2086
+    taskset -c "$cores" "$build/fairway" $scene --prefs "$work/prefs.json" \
+        --log "$work/fairway.log" --script "$work/stay.script" "${extra[@]}" >/dev/null &
+    fairway_pid=$!
+}
+fairway_stop() {
+    kill "$fairway_pid"
+    wait "$fairway_pid" 2>/dev/null || true
+}
 # An idle screen draws next to nothing, so the start-up's spread would swamp a difference of two
 # runs: the processor time of one run is sampled over the interval once the screen is up (WAIT
 # seconds after the start), in cores and in milliseconds a sixtieth of a second.
 fairway_idle() { # SCREEN WAIT PREFS SCENE_ARGS LEAD_IN_LINES...
-    local screen=$1 wait=$2 prefs=$3 scene=$4 pid before after
-    shift 4
-    printf '%s\n' "$prefs" >"$work/prefs.json"
-    { printf '%s\n' "$@"; echo "frames 100000"; } >"$work/idle.script"
-    # shellcheck disable=SC2086
-    taskset -c "$cores" "$build/fairway" $scene --prefs "$work/prefs.json" \
-        --log "$work/fairway.log" --script "$work/idle.script" "${extra[@]}" >/dev/null &
-    pid=$!
+    local screen=$1 wait=$2 before after
+    shift 2
+    fairway_start "$@"
     sleep "$wait"
-    before=$(process_ticks "$pid")
+    before=$(process_ticks "$fairway_pid")
     sleep "$interval"
-    after=$(process_ticks "$pid")
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    after=$(process_ticks "$fairway_pid")
+    fairway_stop
     record "$screen" fairway "$(awk -v t=$((after - before)) -v s="$interval" -v hz="$hz" \
         'BEGIN {printf "%.2f", 1000 * t / hz / s / 60}')" \
         "$(awk -v t=$((after - before)) -v s="$interval" -v hz="$hz" 'BEGIN {printf "%.3f", t / hz / s}')"
 }
 fairway_peak() { # PREFS SCENE_ARGS LEAD_IN_LINES...
-    local prefs=$1 scene=$2 pid peak=0
-    shift 2
-    printf '%s\n' "$prefs" >"$work/prefs.json"
-    { printf '%s\n' "$@"; echo "frames 100000"; } >"$work/peak.script"
-    # shellcheck disable=SC2086
-    taskset -c "$cores" "$build/fairway" $scene --prefs "$work/prefs.json" \
-        --log "$work/fairway.log" --script "$work/peak.script" "${extra[@]}" >/dev/null &
-    pid=$!
+    local peak
+    fairway_start "$@"
     sleep "$((10 + interval))"
-    peak=$(peak_kib "$pid")
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    peak=$(peak_kib "$fairway_pid")
+    fairway_stop
     record memory fairway "$((peak - gl_stack_kib))" 0
 }
 extra=("$@")

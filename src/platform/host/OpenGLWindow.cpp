@@ -74,8 +74,7 @@ std::unique_ptr<OpenGLWindow> OpenGLWindow::open(const OpenGLWindowSettings& set
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // A depth buffer of the window's own, so that full-size frames are drawn straight onto it.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, settings.depthBuffer ? 24 : 0);
     opened->window_ =
         SDL_CreateWindow(settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          settings.width, settings.height, flags);

@@ -20,6 +20,10 @@ struct OpenGLWindowSettings {
     // Use SDL's offscreen video driver (unless SDL_VIDEODRIVER names another): a context with
     // no display.
     bool offscreen = false;
+    // A depth buffer of the window's own, for frames drawn straight onto the window at full size.
+    // It costs a screenful of memory, and on Mesa's software renderer it slows the stretching of
+    // a world drawn smaller onto the window: ask for it only when the world is drawn full size.
+    bool depthBuffer = true;
 };
 
 class OpenGLWindow {

@@ -51,6 +51,9 @@ std::unique_ptr<WindowHost> WindowHost::open(const WindowHostSettings& settings,
     window.width = settings.width;
     window.height = settings.height;
     window.fullscreen = settings.fullscreen;
+    // Only a world drawn at full size goes straight onto the window and needs its depth buffer
+    // (a renderer that picks the scale itself draws it smaller on a software renderer).
+    window.depthBuffer = settings.drawing.worldScale >= 1.0f;
     std::unique_ptr<OpenGLWindow> opened = OpenGLWindow::open(window, error);
     if (!opened) return nullptr;
     return std::unique_ptr<WindowHost>(new WindowHost(settings, std::move(opened)));
