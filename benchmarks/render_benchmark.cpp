@@ -107,6 +107,7 @@ void buildScene(Engine& engine) {
     const MaterialHandle leaves = colored("Leaves", {0.15f, 0.45f, 0.18f, 1});
     for (int i = 0; i < 30; ++i) {
         const float x = (i % 2 ? 1.0f : -1.0f) * (12.0f + static_cast<float>(i % 5) * 4.0f);
+        // Rows of two trees. NOLINTNEXTLINE(bugprone-integer-division)
         const float z = static_cast<float>(i / 2) * 9.0f - 20.0f;
         SceneObject& tree = engine.createObject("Tree");
         tree.node().setPosition({x, 1.5f, z});

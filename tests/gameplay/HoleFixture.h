@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -94,7 +95,7 @@ class HoleTest : public ::testing::Test {
         for (int i = 0; i < count; ++i)
             engine.tick(frameLength);
     }
-    void seconds(float length) { frames(static_cast<int>(length / frameLength + 0.5f)); }
+    void seconds(float length) { frames(static_cast<int>(std::lround(length / frameLength))); }
     // Runs frames until the log holds the line (from the start of the test); false after max.
     bool runUntilLogged(const std::string& line, int maxFrames = 3000) {
         for (int i = 0; i < maxFrames; ++i) {

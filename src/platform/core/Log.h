@@ -31,7 +31,7 @@ class Log {
     // buffered and reach the file at least once every kFlushSeconds of writing, when the sink is
     // removed and at exit, not one write per line.
     SinkId addFileSink(const std::string& path, bool* opened = nullptr);
-    static constexpr long long kMaxFileBytes = 2 * 1024 * 1024;
+    static constexpr long long kMaxFileBytes = 2LL * 1024 * 1024;
     static constexpr double kFlushSeconds = 1.0;
 
   private:

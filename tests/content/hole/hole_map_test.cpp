@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/courses/Courses.h"
@@ -123,7 +124,7 @@ TEST_F(HoleMapTest, PictureShowsTheFlatGreenAndItsWaterSheet) {
     buildHole();
     const content::HoleLayout layout = test_support::testHoleLayout();
     const platform::Sprite& sprite = picture();
-    EXPECT_EQ(sprite.pixelWidth, static_cast<int>(map().frame.size.x + 0.5f));
+    EXPECT_EQ(sprite.pixelWidth, static_cast<int>(std::lround(map().frame.size.x)));
     const platform::Color green = pixelUnder(sprite, map().frame, layout.tee);
     const platform::Color expected = layout.surfaces[0].color;
     EXPECT_NEAR(green.r, expected.r, 1 / 255.0f);

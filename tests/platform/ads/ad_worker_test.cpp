@@ -26,7 +26,7 @@ TEST_P(AdWorkerTest, RunsWorkInDueOrderOnceTheSteppedClockReachesIt) {
     std::mutex mutex;
     std::vector<std::string> ran;
     std::vector<std::thread::id> threads;
-    auto note = [&](std::string name) {
+    auto note = [&](const std::string& name) {
         return [&, name] {
             std::lock_guard lock(mutex);
             ran.push_back(name);

@@ -375,6 +375,8 @@ bool sameBits(const std::vector<Particle>& a, const std::vector<Particle>& b) {
                               p.velocity.y, p.velocity.z, p.remainingLifetime, p.size};
         const float right[] = {q.position.x, q.position.y, q.position.z,        q.velocity.x,
                                q.velocity.y, q.velocity.z, q.remainingLifetime, q.size};
+        // Bit for bit on purpose: a replay must reproduce every float exactly.
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
         if (std::memcmp(left, right, sizeof left) != 0 || p.randomSeed != q.randomSeed)
             return false;
     }

@@ -76,7 +76,8 @@ inline SceneObject& makeGround(Engine& engine, GroundKind kind, float halfSize,
             const float cell = halfSize * 2 / (kSamples - 1);
             ground.node().setPosition({-halfSize, 0, -halfSize});
             collider = &ground.addComponent<TerrainCollider>(
-                kSamples, kSamples, cell, std::vector<float>(kSamples * kSamples, 0.0f));
+                kSamples, kSamples, cell,
+                std::vector<float>(static_cast<size_t>(kSamples) * kSamples, 0.0f));
             break;
         }
         case GroundKind::Mesh: {

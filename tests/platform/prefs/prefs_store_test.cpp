@@ -215,10 +215,12 @@ TEST_F(PrefsStoreTest, ABadFileIsMovedAsideAndPlayStartsEmpty) {
         EXPECT_EQ(readFile(corrupt), c.bytes);
         // The bad file kept before is not written over: it moves one number on.
         EXPECT_EQ(readFile(corrupt + ".1"), "an older bad file");
+        // One expected line a case. NOLINTBEGIN(performance-inefficient-string-concatenation)
         EXPECT_EQ(capture.lines(),
                   std::vector<std::string>{"Preferences file " + path + " is unreadable (" +
                                            c.reason + "); moved it to " + corrupt +
                                            " and started with an empty store"});
+        // NOLINTEND(performance-inefficient-string-concatenation)
 
         // Play goes on: the next change writes a good file in its place.
         store.setInt("HelpWindow", 1);
