@@ -6,7 +6,7 @@
 
 namespace platform {
 
-std::string usageText() {
+std::string usageText(const std::string& gameOptions) {
     return R"(usage: fairway [--headless] [options]
 
   fairway                      play in a window (F11 for fullscreen); with no display, say so
@@ -25,8 +25,6 @@ options:
   --ads test|paced|none        simulated ad networks: test adverts at once (headless default),
                                within seconds and at most one every 3 minutes (window default),
                                or never
-  --autoplay [--course 1|2] [--golfer 0|1] [--weather sunny|rainy|cloudy]
-                               play a whole course through the controls and print a score card
   --monkey SEED                random taps, holds, drags and keys (seeded) on every scene, checking
                                as it goes; the first fault ends the run with status 1 (default
                                --frames 36000)
@@ -42,7 +40,8 @@ options:
   --size WIDTHxHEIGHT          the window's size in pixels, or the screen's in a headless run
                                (default 1280x720); a portrait shape shows the turn-your-phone
                                screen
-  --help                       this text
+)" + gameOptions +
+           R"(  --help                       this text
 
 exit status: 0 success, 1 a script check failed, 2 bad usage
 )";
@@ -80,8 +79,6 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
             options.headless = true;
         } else if (option == "--help" || option == "-h") {
             options.help = true;
-        } else if (option == "--autoplay") {
-            options.autoplay = true;
         } else if (option == "--script" || option == "--scene" || option == "--prefs" ||
                    option == "--log" || option == "--trace" || option == "--screenshot") {
             if (!value(text) || text.empty()) return fail(option + " needs a value");
@@ -140,31 +137,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
             }
             options.screenWidth = width;
             options.screenHeight = height;
-        } else if (option == "--course") {
-            int course = 0;
-            if (!value(text) || !parseNumber(text, course) || (course != 1 && course != 2)) {
-                return fail("--course takes 1 or 2");
-            }
-            options.course = course;
-        } else if (option == "--golfer") {
-            int golfer = 0;
-            if (!value(text) || !parseNumber(text, golfer) || (golfer != 0 && golfer != 1)) {
-                return fail("--golfer takes 0 or 1");
-            }
-            options.golfer = golfer;
-        } else if (option == "--weather") {
-            if (!value(text) || (text != "sunny" && text != "rainy" && text != "cloudy")) {
-                return fail("--weather takes sunny, rainy or cloudy");
-            }
-            options.weather = text;
         } else {
-            return fail("unknown option " + option + " (see fairway --help)");
+            parsed.unclaimed.push_back(option);
         }
     }
     if (options.monkeySeed && !options.frames) options.frames = 36000;
-    if ((options.course || options.golfer || !options.weather.empty()) && !options.autoplay) {
-        return fail("--course, --golfer and --weather go with --autoplay");
-    }
     return parsed;
 }
 

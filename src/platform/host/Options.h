@@ -1,4 +1,5 @@
-// The `fairway` command line.
+// The `fairway` command line: the engine's own options. Arguments the engine does not know are
+// handed back, in order, for the game to parse as its own options.
 #pragma once
 
 #include <optional>
@@ -21,12 +22,8 @@ struct Options {
     unsigned long long seed = 1;
     // Empty: the mode's default (headless: "test"; window: "paced").
     std::string ads;
-    bool autoplay = false;
     // --monkey SEED: seeded random input on every scene with checks as it goes (a stress run).
     std::optional<unsigned long long> monkeySeed;
-    std::optional<int> course;
-    std::optional<int> golfer;
-    std::string weather;
     std::string screenshotPath;
     // --bench N: N measured frames, drawn offscreen as fast as they go, then a report.
     std::optional<long long> benchFrames;
@@ -43,10 +40,13 @@ struct ParsedOptions {
     Options options;
     // Empty on success; otherwise a one-line message for exit status 2.
     std::string error;
+    // The arguments that are not the engine's, in their order (an unknown option and its values).
+    std::vector<std::string> unclaimed;
 };
 
 ParsedOptions parseOptions(const std::vector<std::string>& arguments);
-std::string usageText();
+// The usage text, with the game's options (lines as the engine's are laid out) after the engine's.
+std::string usageText(const std::string& gameOptions = {});
 // $XDG_DATA_HOME/fairway/prefs.json, or ~/.local/share/fairway/prefs.json.
 std::string defaultPrefsPath();
 

@@ -75,5 +75,19 @@ TEST(OptionsTest, SizeSetsTheScreenAndAdsTakeTheirThreeModes) {
     EXPECT_EQ(parseOptions({"--ads", "often"}).error, "--ads takes test, paced or none");
 }
 
+TEST(OptionsTest, ArgumentsTheEngineDoesNotKnowAreHandedBackInOrderForTheGame) {
+    const ParsedOptions parsed =
+        parseOptions({"--autoplay", "--seed", "4", "--course", "2", "--headless", "--bogus"});
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.seed, 4u);
+    EXPECT_TRUE(parsed.options.headless);
+    EXPECT_EQ(parsed.unclaimed, (Arguments{"--autoplay", "--course", "2", "--bogus"}));
+
+    // The game's lines come after the engine's and before --help.
+    const std::string usage = usageText("  --game-only                  the game's own option\n");
+    EXPECT_LT(usage.find("--bench N"), usage.find("--game-only"));
+    EXPECT_LT(usage.find("--game-only"), usage.find("--help"));
+}
+
 }  // namespace
 }  // namespace platform
