@@ -31,7 +31,7 @@ void PhysicsStepOfAHole(benchmark::State& state) {
     platform::Engine engine;
     const float half = (kSamples - 1) * kCell * 0.5f;
     std::vector<float> heights;
-    heights.reserve(kSamples * kSamples);
+    heights.reserve(static_cast<size_t>(kSamples) * kSamples);
     for (int row = 0; row < kSamples; ++row) {
         for (int column = 0; column < kSamples; ++column)
             heights.push_back(groundHeight(column, row));
@@ -48,7 +48,8 @@ void PhysicsStepOfAHole(benchmark::State& state) {
     }
     for (int index = 0; index < 50; ++index) {
         platform::SceneObject& box = engine.createObject("Box" + std::to_string(index));
-        box.node().setPosition({-200.0f + (index % 10) * 40.0f, 1, -150.0f + (index / 10) * 60.0f});
+        box.node().setPosition(
+            {-200.0f + (index % 10) * 40.0f, 1, -150.0f + static_cast<float>(index / 10) * 60.0f});
         box.addComponent<platform::BoxCollider>(platform::Vector3{2, 2, 2});
     }
     platform::SceneObject& ball = engine.createObject("Ball");
@@ -101,7 +102,7 @@ void RayCastsAmongStillColliders(benchmark::State& state) {
         world.physicsStep(kStep);
         for (int cast = 0; cast < 200; ++cast) {
             const platform::Vector3 from{(cast % 20) * 15.0f - 150.0f, 3,
-                                         (cast / 20) * 12.0f - 60.0f};
+                                         static_cast<float>(cast / 20) * 12.0f - 60.0f};
             if (world.raycast(platform::Ray{from, {0, -1, 0}}, 0.5f)) ++hits;
         }
     }

@@ -184,7 +184,7 @@ TEST(MeshesTest, TerrainVerticesSitOnTheGridSamplesWithTheirSurfaceColours) {
     EXPECT_EQ(mesh->indices.size(), 6u * 4u * 6u);
     for (int row = 0; row < grid.depth; ++row) {
         for (int column = 0; column < grid.width; ++column) {
-            const auto index = static_cast<size_t>(row * grid.width + column);
+            const auto index = static_cast<size_t>(row) * grid.width + column;
             EXPECT_EQ(mesh->vertices[index],
                       (Vector3{1.5f * static_cast<float>(column), grid.height(column, row),
                                1.5f * static_cast<float>(row)}));

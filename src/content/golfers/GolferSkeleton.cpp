@@ -51,7 +51,7 @@ std::string jointPath(Joint joint) {
     std::string path = jointName(joint);
     for (Joint at = joint; at != Joint::Hips;) {
         at = jointParent(at);
-        path = std::string(jointName(at)) + "/" + path;
+        path.insert(0, std::string(jointName(at)) += "/");
     }
     return path;
 }

@@ -57,7 +57,7 @@ void AudioSource::unPause() {
         audio->backend().resumeVoice(voice.id);
 }
 
-void AudioSource::playOneShot(AudioClipHandle clip, float volumeScale) {
+void AudioSource::playOneShot(const AudioClipHandle& clip, float volumeScale) {
     AudioSystem* audio = system();
     if (!clip || !audio || !canPlay()) return;
     oneShots_.push_back(startVoice(*audio, clip, std::max(volumeScale, 0.0f), false));

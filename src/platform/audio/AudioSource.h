@@ -52,7 +52,7 @@ class AudioSource : public Component {
     void pause();
     void unPause();
     // Plays a clip once over whatever plays, at volumeScale times the source's volume.
-    void playOneShot(AudioClipHandle clip, float volumeScale = 1.0f);
+    void playOneShot(const AudioClipHandle& clip, float volumeScale = 1.0f);
 
     // Something plays and the source is not paused (the listener's pause does not count).
     bool isPlaying() const { return !paused_ && hasVoices(); }

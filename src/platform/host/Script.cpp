@@ -67,7 +67,11 @@ ParsedScript parseScript(const std::string& text, const std::string& path) {
             problem = type->parse(arguments, command);
         }
         if (!problem.empty()) {
-            parsed.error = path + ":" + std::to_string(number) + ": " + problem;
+            parsed.error.append(path)
+                .append(":")
+                .append(std::to_string(number))
+                .append(": ")
+                .append(problem);
             return parsed;
         }
         parsed.script.commands.push_back(command);

@@ -161,7 +161,8 @@ ReadResult readStoreFile(const std::string& path) {
     }
     if (static_cast<unsigned long long>(status.st_size) > kMaxFileBytes) {
         result.status = ReadStatus::TooLarge;
-        result.detail = "larger than " + std::to_string(kMaxFileBytes / (1024 * 1024)) + " MiB";
+        result.detail =
+            "larger than " + std::to_string(kMaxFileBytes / (size_t{1024} * 1024)) + " MiB";
         ::close(file);
         return result;
     }
@@ -180,7 +181,8 @@ ReadResult readStoreFile(const std::string& path) {
         // The file grew after the look at its size.
         if (result.text.size() > kMaxFileBytes) {
             result.status = ReadStatus::TooLarge;
-            result.detail = "larger than " + std::to_string(kMaxFileBytes / (1024 * 1024)) + " MiB";
+            result.detail =
+                "larger than " + std::to_string(kMaxFileBytes / (size_t{1024} * 1024)) + " MiB";
             result.text.clear();
             break;
         }
@@ -224,7 +226,7 @@ std::string moveAside(const std::string& path, std::string& error) {
         return "";
     }
     if (!freeFirstKeptName(path, error)) return "";
-    const std::string kept = keptName(path, 0);
+    std::string kept = keptName(path, 0);
     if (::rename(path.c_str(), kept.c_str()) != 0) {
         error = errnoText(errno);
         return "";

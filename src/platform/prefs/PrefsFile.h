@@ -10,7 +10,7 @@
 namespace platform::prefsfile {
 
 // The largest store file that is read; a bigger one is kept aside as a bad file.
-constexpr size_t kMaxFileBytes = 1024 * 1024;
+constexpr size_t kMaxFileBytes = size_t{1024} * 1024;
 // Bad files kept beside the store: FILE.corrupt (the newest), FILE.corrupt.1, ... FILE.corrupt.4.
 constexpr int kKeptBadFiles = 5;
 

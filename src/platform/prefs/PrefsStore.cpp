@@ -291,7 +291,7 @@ void PrefsStore::save() {
     }
     if (text.size() > prefsfile::kMaxFileBytes) {
         writeFailed("the store would be larger than " +
-                    std::to_string(prefsfile::kMaxFileBytes / (1024 * 1024)) + " MiB");
+                    std::to_string(prefsfile::kMaxFileBytes / (size_t{1024} * 1024)) + " MiB");
         return;
     }
     if (!keepDroppedEntries()) return;

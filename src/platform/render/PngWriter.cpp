@@ -19,7 +19,8 @@ bool writePng(const std::string& path, int width, int height, std::span<const ui
     std::vector<uint8_t> flipped(rgba.size());
     for (int row = 0; row < height; ++row) {
         const auto source = rgba.subspan(static_cast<size_t>(height - 1 - row) * stride, stride);
-        std::copy(source.begin(), source.end(), flipped.begin() + row * stride);
+        std::copy(source.begin(), source.end(),
+                  flipped.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row) * stride));
     }
     return stbi_write_png(path.c_str(), width, height, 4, flipped.data(),
                           static_cast<int>(stride)) != 0;

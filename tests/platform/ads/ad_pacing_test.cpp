@@ -2,6 +2,8 @@
 // network is held back (not loaded, not ready, not shown) in the first part of play and for an
 // interval after the last full-screen advert appeared; the "paced" mode loads within seconds
 // under the default caps, the "test" mode at once with none.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "AdsTestFixture.h"
@@ -41,7 +43,7 @@ class AdPacingTest : public AdsTest {
     Offer offer() {
         return {interstitial->isLoaded(), video->isLoaded(), ads().placementAds().isReady()};
     }
-    void seconds(double count) { frames(static_cast<int>(count / kFrameSeconds + 0.5)); }
+    void seconds(double count) { frames(static_cast<int>(std::lround(count / kFrameSeconds))); }
     // Shows and closes the interstitial, then asks for the next one, as the game does.
     void showInterstitial() {
         interstitial->show();

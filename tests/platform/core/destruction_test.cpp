@@ -135,6 +135,7 @@ TEST_F(DestructionTest, DestructionsAskedForWhileOthersAreDueAllHappen) {
     // working through its list of delayed destructions.
     const int count = 6;
     std::vector<SceneObject*> chain;
+    chain.reserve(static_cast<size_t>(count));
     for (int index = 0; index < count; ++index)
         chain.push_back(&add("Link" + std::to_string(index)).object());
     for (int index = 0; index + 1 < count; ++index) {

@@ -50,6 +50,7 @@ TEST(FramePacer, FramesKeepToTheCapsRate) {
     platform::FramePacer pacer(60);
     double clock = 0;
     std::vector<double> work;
+    work.reserve(600);
     for (int frame = 0; frame < 600; ++frame)
         work.push_back(frame % 3 == 0 ? 0.020 : 0.012);
     play(pacer, work, clock);

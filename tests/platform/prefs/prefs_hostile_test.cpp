@@ -163,7 +163,7 @@ TEST_F(PrefsHostileTest, ALinkedStoreIsWrittenThroughToItsTarget) {
 TEST_F(PrefsHostileTest, AFileOverTheSizeLimitIsMovedAsideAndTheStoreNeverGrowsPastIt) {
     const std::string path = pathOf("prefs.json");
     const std::string big =
-        "{\"HelpWindow\": 1, \"pad\": \"" + std::string(1024 * 1024, 'x') + "\"}";
+        "{\"HelpWindow\": 1, \"pad\": \"" + std::string(size_t{1024} * 1024, 'x') + "\"}";
     writeFile(path, big);
     LogCapture capture;
     PrefsStore store(path);
@@ -178,7 +178,7 @@ TEST_F(PrefsHostileTest, AFileOverTheSizeLimitIsMovedAsideAndTheStoreNeverGrowsP
     store.setInt("HelpWindow", 1);
     store.save();
     ASSERT_TRUE(fs::exists(path));
-    store.setString("pad", std::string(1024 * 1024, 'y'));
+    store.setString("pad", std::string(size_t{1024} * 1024, 'y'));
     store.save();
     EXPECT_TRUE(store.dirty());
     EXPECT_EQ(nlohmann::json::parse(readFile(path)), nlohmann::json({{"HelpWindow", 1}}));

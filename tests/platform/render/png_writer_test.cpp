@@ -45,7 +45,7 @@ TEST(PngWriter, WritesTheRowsTopFirstAndReadsBackExactly) {
 }
 
 TEST(PngWriter, RefusesPixelsOfTheWrongSizeAndPathsItCannotWrite) {
-    const std::vector<uint8_t> pixels(2 * 2 * 4, 255);
+    const std::vector<uint8_t> pixels(size_t{2} * 2 * 4, 255);
     const auto path = scratchFile("refused.png");
     EXPECT_FALSE(platform::writePng(path.string(), 3, 2, pixels));
     EXPECT_FALSE(platform::writePng(path.string(), 0, 0, {}));

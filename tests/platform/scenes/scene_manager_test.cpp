@@ -34,7 +34,7 @@ class SceneManagerTest : public ::testing::Test {
     SceneManagerTest() {
         engine.clock().setFixedDeltaTime(1);  // no physics steps in these short runs
         engine.trace().setSink([this](const std::string& line) { trace.push_back(line); });
-        auto scene = [this](std::vector<std::string> objects) {
+        auto scene = [this](const std::vector<std::string>& objects) {
             return [this, objects](Engine& e) {
                 for (const std::string& name : objects) {
                     e.createObject(name).addComponent<RecordingBehaviour>(journal).reaction =
