@@ -48,8 +48,9 @@ void PhysicsStepOfAHole(benchmark::State& state) {
     }
     for (int index = 0; index < 50; ++index) {
         platform::SceneObject& box = engine.createObject("Box" + std::to_string(index));
+        const int row = index / 10;  // ten boxes a row
         box.node().setPosition(
-            {-200.0f + (index % 10) * 40.0f, 1, -150.0f + static_cast<float>(index / 10) * 60.0f});
+            {-200.0f + (index % 10) * 40.0f, 1, -150.0f + static_cast<float>(row) * 60.0f});
         box.addComponent<platform::BoxCollider>(platform::Vector3{2, 2, 2});
     }
     platform::SceneObject& ball = engine.createObject("Ball");
@@ -101,8 +102,9 @@ void RayCastsAmongStillColliders(benchmark::State& state) {
     for (auto _ : state) {
         world.physicsStep(kStep);
         for (int cast = 0; cast < 200; ++cast) {
+            const int row = cast / 20;  // twenty casts a row
             const platform::Vector3 from{(cast % 20) * 15.0f - 150.0f, 3,
-                                         static_cast<float>(cast / 20) * 12.0f - 60.0f};
+                                         static_cast<float>(row) * 12.0f - 60.0f};
             if (world.raycast(platform::Ray{from, {0, -1, 0}}, 0.5f)) ++hits;
         }
     }
