@@ -15,14 +15,8 @@ find_package(Threads REQUIRED)
 # executable needs no font file at run time; its licence is in third_party_licences/.
 find_file(FAIRWAY_INTERFACE_FONT DejaVuSans.ttf
     PATHS /usr/share/fonts PATH_SUFFIXES truetype/dejavu REQUIRED NO_DEFAULT_PATH)
-set(FAIRWAY_EMBEDDED_FONT ${CMAKE_BINARY_DIR}/generated/InterfaceFontData.cpp)
-add_custom_command(OUTPUT ${FAIRWAY_EMBEDDED_FONT}
-    COMMAND ${CMAKE_COMMAND} -DINPUT=${FAIRWAY_INTERFACE_FONT} -DOUTPUT=${FAIRWAY_EMBEDDED_FONT}
-            -DNAMESPACE=platform -DSYMBOL=kInterfaceFontData
-            -P ${CMAKE_CURRENT_LIST_DIR}/EmbedFile.cmake
-    DEPENDS ${FAIRWAY_INTERFACE_FONT} ${CMAKE_CURRENT_LIST_DIR}/EmbedFile.cmake
-    COMMENT "Embedding the interface font")
-add_library(fairway_embedded_font STATIC ${FAIRWAY_EMBEDDED_FONT})
+include(${CMAKE_CURRENT_LIST_DIR}/EmbeddedFont.cmake)
+fairway_add_embedded_font(${FAIRWAY_INTERFACE_FONT})
 
 add_library(fairway_dependencies INTERFACE)
 # Third-party headers are system headers so that our warning flags do not apply to them.

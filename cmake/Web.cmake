@@ -43,14 +43,8 @@ add_custom_command(OUTPUT ${FAIRWAY_SUBSET_FONT}
             --layout-features=kern --no-hinting --desubroutinize
     DEPENDS ${FAIRWAY_INTERFACE_FONT}
     COMMENT "Cutting the interface font down to the game's characters")
-set(FAIRWAY_EMBEDDED_FONT ${CMAKE_BINARY_DIR}/generated/InterfaceFontData.cpp)
-add_custom_command(OUTPUT ${FAIRWAY_EMBEDDED_FONT}
-    COMMAND ${CMAKE_COMMAND} -DINPUT=${FAIRWAY_SUBSET_FONT} -DOUTPUT=${FAIRWAY_EMBEDDED_FONT}
-            -DNAMESPACE=platform -DSYMBOL=kInterfaceFontData
-            -P ${CMAKE_CURRENT_LIST_DIR}/EmbedFile.cmake
-    DEPENDS ${FAIRWAY_SUBSET_FONT} ${CMAKE_CURRENT_LIST_DIR}/EmbedFile.cmake
-    COMMENT "Embedding the interface font")
-add_library(fairway_embedded_font STATIC ${FAIRWAY_EMBEDDED_FONT})
+include(${CMAKE_CURRENT_LIST_DIR}/EmbeddedFont.cmake)
+fairway_add_embedded_font(${FAIRWAY_SUBSET_FONT})
 
 add_library(fairway_dependencies INTERFACE)
 get_target_property(BULLET_INCLUDES PkgConfig::BULLET INTERFACE_INCLUDE_DIRECTORIES)

@@ -22,8 +22,8 @@ deps="$top/.cache/web-deps"
 prefix="$deps/$key"
 if [[ ! -f "$prefix/done" ]]; then
     echo "Building the libraries for the browser (once, into $prefix)"
-    rm -rf "$prefix" "$deps/work"
-    mkdir -p "$deps/work" "$deps/apt/lists/partial" "$deps/apt/cache/archives/partial" \
+    rm -rf "$prefix" "$deps/staging"
+    mkdir -p "$deps/staging" "$deps/apt/lists/partial" "$deps/apt/cache/archives/partial" \
         "$deps/apt/sources.list.d"
     # The machine's own package sources, for source packages, in an apt configuration of our
     # own (the machine's stays as it is).
@@ -38,27 +38,29 @@ if [[ ! -f "$prefix/done" ]]; then
          -o "Dir::Etc::SourceParts=$deps/apt/sources.list.d"
          -o "Dir::State::Lists=$deps/apt/lists" -o "Dir::Cache=$deps/apt/cache")
     apt-get "${apt[@]}" -qq update
-    (cd "$deps/work" && apt-get "${apt[@]}" -qq source --download-only bullet box2d 2>/dev/null &&
+    (cd "$deps/staging" && apt-get "${apt[@]}" -qq source --download-only bullet box2d 2>/dev/null &&
         for dsc in *.dsc; do dpkg-source --no-check -x "$dsc" >/dev/null; done)
     common=(-G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_INSTALL_PREFIX=$prefix"
             -DBUILD_SHARED_LIBS=OFF "-DCMAKE_CXX_FLAGS=-O3")
-    emcmake cmake -S "$deps"/work/bullet-*/ -B "$deps/work/build-bullet" "${common[@]}" \
+    emcmake cmake -S "$deps"/staging/bullet-*/ -B "$deps/staging/build-bullet" "${common[@]}" \
         -DBUILD_EXTRAS=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF \
         -DBUILD_CPU_DEMOS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_BULLET3=OFF -DBUILD_PYBULLET=OFF \
         -DUSE_DOUBLE_PRECISION=OFF -DINSTALL_LIBS=ON >/dev/null
-    emcmake cmake -S "$deps"/work/box2d-*/ -B "$deps/work/build-box2d" "${common[@]}" \
+    emcmake cmake -S "$deps"/staging/box2d-*/ -B "$deps/staging/build-box2d" "${common[@]}" \
         -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_DOCS=OFF >/dev/null
-    emcmake cmake -S /usr/src/googletest -B "$deps/work/build-googletest" "${common[@]}" \
+    # GoogleTest's sources as Debian's googletest package installs them.
+    googletest_source=$(dpkg -L googletest | grep -m1 -E '/src/googletest$')
+    emcmake cmake -S "$googletest_source" -B "$deps/staging/build-googletest" "${common[@]}" \
         -Dgtest_disable_pthreads=ON >/dev/null
     for library in bullet box2d googletest; do
-        nice cmake --build "$deps/work/build-$library" -j "$jobs" >/dev/null
-        cmake --install "$deps/work/build-$library" >/dev/null
+        nice cmake --build "$deps/staging/build-$library" -j "$jobs" >/dev/null
+        cmake --install "$deps/staging/build-$library" >/dev/null
     done
     # Header-only libraries, so that no desktop header folder is searched.
     mkdir -p "$prefix/include/stb"
     cp -r /usr/include/nlohmann "$prefix/include/"
     cp /usr/include/stb/*.h "$prefix/include/stb/"
-    rm -rf "$deps/work"
+    rm -rf "$deps/staging"
     touch "$prefix/done"
 fi
 
