@@ -9,6 +9,7 @@
 #include "common/EditorReference.h"
 #include "common/StoreKeys.h"
 #include "gameplay/BallControl.h"
+#include "gameplay/BallLaunch.h"
 #include "gameplay/SelectShots.h"
 #include "gameplay/ShotDistances.h"
 #include "platform/core/Engine.h"
@@ -22,10 +23,6 @@ using platform::toText;
 namespace {
 
 constexpr const char* kOwner = "BallControl";
-
-// The launch spin, radians per second in world axes; its x keeps the at-rest test false until the
-// ball has come to a full stop.
-constexpr platform::Vector3 kLaunchSpin{-1.472f, -26.51f, 0.0f};
 
 const ShotDistance* chosenDistance() {
     auto* shots = game::require(SelectShots::instance, kOwner, "SelectShots.instance");
@@ -142,10 +139,7 @@ platform::Routine BallControl::Delay_Pointerup() {
 
     // One push along the ball's own axes, as a force for the next physics step: the ball gains
     // force x step length / mass. The forward axis is the flag line, or the aim after a drag.
-    if (auto* body = ballBody()) {
-        body->setAngularVelocity(kLaunchSpin);
-        body->addRelativeForce({0, yforce, zforce});
-    }
+    if (auto* body = ballBody()) launchBall(*body, yforce, zforce);
 
     --int_Shot;
     show(shotText, toText(int_Shot), "shotText");
