@@ -1,6 +1,5 @@
 #include "platform/physics/PhysicsWorld.h"
 
-#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -12,39 +11,18 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/ConstantForce.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/SurfaceContacts.h"
 
 namespace platform {
 
 namespace {
 
-// Contacts against a triangle mesh or a height field take the surface's normal instead of a
-// triangle edge's, so a rolling ball does not hop at the seams. Bullet hands the concave side as
-// the second object. Bullet's adjustment keeps the point where the edge touched the body, off the
-// body's lowest point; a spinning ball would kick itself up from there, so the point on the body
-// moves to its deepest point along the new normal and the separation is measured from the edge
-// along that normal.
+// Contacts against a triangle mesh or a height field (SurfaceContacts.h). Bullet hands the
+// concave side as the second object.
 bool smoothInternalEdges(btManifoldPoint& point, const btCollisionObjectWrapper* first,
                          int /*firstPart*/, int /*firstIndex*/,
                          const btCollisionObjectWrapper* second, int secondPart, int secondIndex) {
-    const btVector3 normalBefore = point.m_normalWorldOnB;
-    const btVector3 onSurface = point.m_positionWorldOnB;
-    btAdjustInternalEdgeContacts(point, second, first, secondPart, secondIndex);
-    if (point.m_normalWorldOnB == normalBefore || !first->getCollisionShape()->isConvex()) {
-        return true;
-    }
-    const auto& body = *static_cast<const btConvexShape*>(first->getCollisionShape());
-    const btTransform& pose = first->getWorldTransform();
-    const btVector3 normal = point.m_normalWorldOnB;  // from the surface towards the body
-    const btVector3 deepest =
-        pose * body.localGetSupportingVertex(pose.getBasis().transpose() * -normal);
-    const btScalar separation = (deepest - onSurface).dot(normal);
-    point.m_positionWorldOnA = deepest;
-    point.m_positionWorldOnB = deepest - normal * separation;
-    point.m_distance1 = separation;
-    point.m_localPointA =
-        first->getCollisionObject()->getWorldTransform().invXform(point.m_positionWorldOnA);
-    point.m_localPointB =
-        second->getCollisionObject()->getWorldTransform().invXform(point.m_positionWorldOnB);
+    smoothSurfaceContact(point, first, second, secondPart, secondIndex);
     return true;
 }
 
