@@ -249,18 +249,27 @@ float GroundShaper::height(Vector2 point) const {
     height = lerp(height, greenHeight_ + tilt,
                   1 - smoothStep(plan_.greenRadius + 1, plan_.greenRadius + 10, fromGreen));
 
+    // A bunker that guards the green stops at the green's edge: the green stays whole.
+    const float outsideGreen =
+        smoothStep(plan_.greenRadius, plan_.greenRadius + kGroundCell, fromGreen);
     for (const Bunker& bunker : plan_.bunkers) {
         const float distance = Vector2::distance(point, planOf(frame_, bunker.along, bunker.side));
         if (distance < bunker.radius)
-            height -= 0.7f * (1 - distance * distance / (bunker.radius * bunker.radius));
+            height -=
+                0.7f * outsideGreen * (1 - distance * distance / (bunker.radius * bunker.radius));
     }
 
     const float shore = shore_.signedDistance(point.x, point.y);
     if (shore < 0) return level - kSeaFloorDepth;
-    // A low rocky step, then a bank no steeper than a resting ball can lie on.
-    const float cliff = level + kDryMargin + std::min(0.5f, 2.5f * shore) + 0.6f * shore;
+    // A low rocky step, then a bank no steeper than a resting ball can lie on. The green stands
+    // whole on its plane above such a bank of its own: where the shore is too near for the shore's
+    // bank to reach the green's height, the ground falls from the green's edge at that slope.
+    const float cliff = level + kDryMargin + std::min(0.5f, 2.5f * shore) + kBankSlope * shore;
     const float beach = level + kDryMargin + shore * style_.landHeight / style_.beachWidth;
-    height = std::max(std::min(height, lerp(cliff, beach, beachShare(point))), level + kDryMargin);
+    const float greenBank =
+        greenHeight_ + tilt - kBankSlope * std::max(0.0f, fromGreen - plan_.greenRadius - 1);
+    const float shoreBank = std::max(lerp(cliff, beach, beachShare(point)), greenBank);
+    height = std::max(std::min(height, shoreBank), level + kDryMargin);
 
     // Last, so that a pond's bank stands dry over its volume even by the shore.
     for (const PlacedPond& pond : ponds_) {

@@ -24,6 +24,8 @@ inline constexpr float kWaterReach = 600.0f;
 inline constexpr float kDryMargin = 0.45f;
 // Depth of the drawn sea floor around the land.
 inline constexpr float kSeaFloorDepth = 1.5f;
+// Rise per metre of the banks down to the shore: no steeper than a resting ball can lie on.
+inline constexpr float kBankSlope = 0.6f;
 
 // The hole's ground plan axes: `along` the heading, `side` to its right.
 struct HoleFrame {

@@ -3,7 +3,8 @@
 // while no dry ground lies inside one; a ball dropped beyond any edge falls into the water and is
 // put back on the tee; a ball coming down on fairway, rough or green rests within seconds; and the
 // holes have the table's pars and lengths that suit them. A ball lying on a slope stays put (and
-// keeps the line it faces) when the next shot wakes it.
+// keeps the line it faces) when the next shot wakes it. Putts over every green run along the
+// ground and stop on it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,13 +16,18 @@
 
 #include "content/courses/CoursePhysics.h"
 #include "content/courses/Courses.h"
+#include "content/stress/GreenPutts.h"
 #include "gameplay/HoleFixture.h"
+#include "gameplay/ShotDistances.h"
 #include "platform/physics/Collider.h"
 
 namespace {
 
 using content::SurfaceKind;
 using platform::Vector3;
+
+// Ground samples between the spots of the putts over each green.
+constexpr int kPuttSpacing = 5;
 
 struct HoleCase {
     int course;
@@ -127,8 +133,10 @@ class CourseHoleTest : public gameplay::testing::HoleTest,
     void ballRestsSoonOnFairwayRoughAndGreen();
     void ballLyingOnASlopeStaysPutWhenWokenForTheNextShot();
     void everyGreenHoldsABallThatStopsOnIt();
-    // Enters the water: last.
+    // Enters the water.
     void ballDroppedBeyondAnEdgeComesBackToTheTee();
+    // Switches the ball controller off: last.
+    void puttsRunAlongTheGreenAndStopOnIt();
 
   protected:
     content::DesignedHole designed;
@@ -309,6 +317,21 @@ void CourseHoleTest::ballLyingOnASlopeStaysPutWhenWokenForTheNextShot() {
     EXPECT_LT(platform::Quaternion::angle(hole.ball->node().rotation(), facing), 2.0f);
 }
 
+void CourseHoleTest::puttsRunAlongTheGreenAndStopOnIt() {
+    // A coarse grid over the green, the shortest and the longest putt, towards the flag and away
+    // (tools/green_putts plays every sample at every putter distance): each leaves the ground no
+    // steeper than the aim and the slope give, and the short one towards the flag stops on the
+    // green.
+    content::GreenPuttSettings settings;
+    settings.spacing = kPuttSpacing;
+    settings.forces = {kShotDistances[6].buildUpUpperBound, kShotDistances[8].buildUpUpperBound};
+    const std::vector<content::GreenPutt> putts =
+        content::puttAcrossGreen(engine, designed, settings);
+    ASSERT_GE(putts.size(), 8u);
+    for (const content::GreenPutt& putt : putts)
+        EXPECT_EQ(content::faultOf(putt), content::PuttFault::None) << content::describe(putt);
+}
+
 // Each hole is built once (the build is most of the time a hole takes) and every check runs on
 // it; a check that stops early stops only itself.
 TEST_P(CourseHoleTest, BuildsAHolePlayableFromTeeToCupWithWaterAllRound) {
@@ -326,6 +349,8 @@ TEST_P(CourseHoleTest, BuildsAHolePlayableFromTeeToCupWithWaterAllRound) {
          &CourseHoleTest::ballDroppedBeyondAnEdgeComesBackToTheTee},
         {"every green holds a ball that stops on it",
          &CourseHoleTest::everyGreenHoldsABallThatStopsOnIt},
+        {"putts run along the green and stop on it",
+         &CourseHoleTest::puttsRunAlongTheGreenAndStopOnIt},
     };
     for (const auto& [name, check] : checks) {
         SCOPED_TRACE(name);
