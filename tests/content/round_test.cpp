@@ -100,7 +100,13 @@ TEST_F(RoundTest, DisplayAndClearedWindowCountStrokesAgainstParOverTheRound) {
     for (int shotsLeft : {6, 5, 4, 3, 2, 1, 0, 2, 1}) {
         ball.int_Shot = shotsLeft;  // as each launch, and the continue, leave it
         frames(1);
+        EXPECT_EQ(textOf("ToParText"), "E") << "a hole counts once it is played";
     }
+    // In the cup the hole is played: the display counts it before the window opens.
+    ball.isLevelclear = true;
+    frames(1);
+    EXPECT_EQ(textOf("ToParText"), "+5");
+    EXPECT_EQ(stored("topar0"), -1) << "the window closes the books";
     objectNamed("LevelClear")->setActive(true);
     frames(1);
     EXPECT_EQ(textOf("ClearedToPar"), "8 strokes on a par 3: +5      Round: +5");

@@ -41,14 +41,20 @@ void StrokesToPar::update() {
     if (shotsLeft_ >= 0 && ball->int_Shot < shotsLeft_) strokes_ += shotsLeft_ - ball->int_Shot;
     shotsLeft_ = ball->int_Shot;
 
-    const platform::SceneObject* window = clearedWindow.get();
-    if (recorded_ || !window || !window->activeInHierarchy()) return;
-    recorded_ = true;
     const int hole = store::holeNumber();
     const int par = numberShown(ball->parText);
     const int result = strokes_ - par;
-    if (store::inCourse(hole)) store::setStrokesAgainstPar(hole, result);
     const int round = standingBefore(hole) + result;
+    // The hole is played once the ball is in the cup: the display counts it from then on.
+    if (ball->isLevelclear && !holed_) {
+        holed_ = true;
+        if (auto* text = roundText.get()) text->setText(standingText(round));
+    }
+
+    const platform::SceneObject* window = clearedWindow.get();
+    if (recorded_ || !window || !window->activeInHierarchy()) return;
+    recorded_ = true;
+    if (store::inCourse(hole)) store::setStrokesAgainstPar(hole, result);
     if (auto* text = clearedText.get()) {
         text->setText(std::to_string(strokes_) + (strokes_ == 1 ? " stroke" : " strokes") +
                       " on a par " + std::to_string(par) + ": " + standingText(result) +

@@ -4,9 +4,11 @@
 //
 // Each cleared hole's strokes against par are stored by hole number (store::strokesAgainstPar); a
 // round reaches hole k only by clearing holes 0 to k-1, each of which wrote its entry, so the
-// round's standing before hole k is the sum of those entries. The display shows that standing ("E"
-// for even, "+2", "-1"); once the cleared window shows, it writes this hole's entry and the window
-// says how the hole went and where the round stands.
+// round's standing before hole k is the sum of those entries. The display shows the standing over
+// the holes played ("E" for even, "+2", "-1"), as a leaderboard does: the round before this hole
+// while it is played, and the round with it from the moment the ball drops into the cup. Once the
+// cleared window shows, it writes this hole's entry and the window says how the hole went and
+// where the round stands.
 #pragma once
 
 #include <string>
@@ -38,6 +40,7 @@ class StrokesToPar : public platform::Behaviour {
 
     int strokes_ = 0;
     int shotsLeft_ = -1;
+    bool holed_ = false;
     bool recorded_ = false;
 };
 
