@@ -9,6 +9,9 @@
 #define AL_FORMAT_MONO_FLOAT32 0x10010
 #define AL_FORMAT_STEREO_FLOAT32 0x10011
 #endif
+#if !defined(__EMSCRIPTEN__)
+#include <AL/efx.h>
+#endif
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -51,6 +54,18 @@ std::vector<int16_t> toInt16(std::span<const float> samples) {
     return converted;
 }
 
+#if defined(__EMSCRIPTEN__)
+// The browser's OpenAL mixes in Web Audio and sets up no voices of its own.
+constexpr const ALCint* kContextAttributes = nullptr;
+#else
+// OpenAL Soft sets up the mixing state of every voice a context may play up front, with room for
+// each effect send (two by default; about 0.7 MiB over its 256 voices). The game uses no effects
+// and plays a handful of sounds at once; where the library sets up voices by the source counts,
+// these keep it to that.
+constexpr ALCint kContextAttributes[] = {
+    ALC_MAX_AUXILIARY_SENDS, 0, ALC_MONO_SOURCES, 32, ALC_STEREO_SOURCES, 8, 0};
+#endif
+
 }  // namespace
 
 std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::open(std::string* error) {
@@ -59,7 +74,7 @@ std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::open(std::string* error)
         if (error) *error = "no sound device (OpenAL cannot open the default device)";
         return nullptr;
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
+    ALCcontext* context = alcCreateContext(device, kContextAttributes);
     if (!context || alcMakeContextCurrent(context) != ALC_TRUE) {
         if (context) alcDestroyContext(context);
         alcCloseDevice(device);

@@ -53,6 +53,17 @@ class SameBodyFilter : public btOverlapFilterCallback {
     }
 };
 
+// Bullet's default pools hold 4096 contact manifolds and 4096 collision algorithms (about 4 MiB,
+// taken at once); a hole has a ball, a golfer's club and a few dozen still colliders, so a few
+// hundred of each are plenty. Past a pool's size Bullet allocates from the heap, so a larger
+// scene still works, only a little slower.
+btDefaultCollisionConstructionInfo smallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 bool samePose(const Vector3& position, const Quaternion& rotation, const Vector3& otherPosition,
               const Quaternion& otherRotation) {
     return position.x == otherPosition.x && position.y == otherPosition.y &&
@@ -78,7 +89,7 @@ std::vector<std::shared_ptr<Behaviour>> listenersOf(const Collider& collider) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>(smallPools())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       sphereBox_(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
       boxSphere_(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
