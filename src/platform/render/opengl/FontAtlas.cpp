@@ -60,60 +60,57 @@ FontAtlas::~FontAtlas() {
 void FontAtlas::restart() {
     if (packing_->open) stbtt_PackEnd(&packing_->context);
     std::fill(pixels_.begin(), pixels_.end(), uint8_t{0});
-    faces_.clear();
+    for (auto& [size, face] : faces_) {
+        for (Glyph& glyph : face.glyphs)
+            glyph.packed = false;
+    }
     packing_->open =
         stbtt_PackBegin(&packing_->context, pixels_.data(), kWidth, kHeight, 0, 1, nullptr) != 0;
     ++generation_;
 }
 
-bool FontAtlas::pack(int bucket) {
+bool FontAtlas::pack(Face& face, int slot) {
     if (!packing_->open) return false;
-    const auto count = static_cast<int>(packing_->codepoints.size());
-    std::vector<stbtt_packedchar> packed(static_cast<size_t>(count));
+    const auto bucket = static_cast<int>(face.pixelSize);
+    stbtt_packedchar packed{};
     stbtt_pack_range range{};
     range.font_size = STBTT_POINT_SIZE(static_cast<float>(bucket));
-    range.array_of_unicode_codepoints = packing_->codepoints.data();
-    range.num_chars = count;
-    range.chardata_for_range = packed.data();
+    range.array_of_unicode_codepoints = &packing_->codepoints[static_cast<size_t>(slot)];
+    range.num_chars = 1;
+    range.chardata_for_range = &packed;
     // Two horizontal samples a pixel keep small text crisp between whole-pixel positions.
     stbtt_PackSetOversampling(&packing_->context, bucket <= 40 ? 2 : 1, 1);
     const bool fitted =
         stbtt_PackFontRanges(&packing_->context, kInterfaceFontData, 0, &range, 1) != 0;
     ++generation_;
     if (!fitted) return false;
-
-    Face face;
-    face.pixelSize = static_cast<float>(bucket);
-    const float scale = stbtt_ScaleForMappingEmToPixels(&packing_->font, face.pixelSize);
-    int ascent = 0, descent = 0, lineGap = 0;
-    stbtt_GetFontVMetrics(&packing_->font, &ascent, &descent, &lineGap);
-    face.ascent = static_cast<float>(ascent) * scale;
-    face.descent = static_cast<float>(descent) * scale;
-    face.lineGap = static_cast<float>(lineGap) * scale;
-    face.glyphs.resize(packed.size());
-    for (int i = 0; i < count; ++i) {
-        float x = 0, y = 0;
-        stbtt_aligned_quad quad{};
-        stbtt_GetPackedQuad(packed.data(), kWidth, kHeight, i, &x, &y, &quad, 0);
-        // stb_truetype measures y downwards from the baseline; the interface measures it up.
-        face.glyphs[static_cast<size_t>(i)] = {quad.x0, -quad.y1, quad.x1, -quad.y0, quad.s0,
-                                               quad.t0, quad.s1,  quad.t1, x};
-    }
-    faces_[bucket] = std::move(face);
+    float x = 0, y = 0;
+    stbtt_aligned_quad quad{};
+    stbtt_GetPackedQuad(&packed, kWidth, kHeight, 0, &x, &y, &quad, 0);
+    // stb_truetype measures y downwards from the baseline; the interface measures it up.
+    face.glyphs[static_cast<size_t>(slot)] = {quad.x0, -quad.y1, quad.x1, -quad.y0, quad.s0,
+                                              quad.t0, quad.s1,  quad.t1, x,        true};
     return true;
 }
 
 FontAtlas::Scaled FontAtlas::face(float pixelSize) {
     const auto found = std::lower_bound(kBuckets.begin(), kBuckets.end(), pixelSize - 0.01f);
-    const int bucket = found == kBuckets.end() ? kBuckets.back() : *found;
-    if (!faces_.contains(bucket) && !pack(bucket)) {
-        // The atlas is full: start it again with this size alone.
-        restart();
-        pack(bucket);
+    const int size = found == kBuckets.end() ? kBuckets.back() : *found;
+    auto existing = faces_.find(size);
+    if (existing == faces_.end()) {
+        if (!valid_) return {nullptr, 1.0f};
+        Face face;
+        face.pixelSize = static_cast<float>(size);
+        const float scale = stbtt_ScaleForMappingEmToPixels(&packing_->font, face.pixelSize);
+        int ascent = 0, descent = 0, lineGap = 0;
+        stbtt_GetFontVMetrics(&packing_->font, &ascent, &descent, &lineGap);
+        face.ascent = static_cast<float>(ascent) * scale;
+        face.descent = static_cast<float>(descent) * scale;
+        face.lineGap = static_cast<float>(lineGap) * scale;
+        face.glyphs.resize(packing_->codepoints.size());
+        existing = faces_.emplace(size, std::move(face)).first;
     }
-    auto face = faces_.find(bucket);
-    if (face == faces_.end()) return {nullptr, 1.0f};
-    return {&face->second, pixelSize / face->second.pixelSize};
+    return {&existing->second, pixelSize / existing->second.pixelSize};
 }
 
 int FontAtlas::slotOf(uint32_t codepoint) const {
@@ -122,8 +119,17 @@ int FontAtlas::slotOf(uint32_t codepoint) const {
     return slots_.at('?');
 }
 
-const FontAtlas::Glyph& FontAtlas::glyph(const Face& face, uint32_t codepoint) const {
-    return face.glyphs[static_cast<size_t>(slotOf(codepoint))];
+const FontAtlas::Glyph& FontAtlas::glyph(const Face& face, uint32_t codepoint) {
+    const int slot = slotOf(codepoint);
+    // Every face is this atlas's own (face() hands them out read-only), so it may change it.
+    Face& owned = const_cast<Face&>(face);
+    Glyph& glyph = owned.glyphs[static_cast<size_t>(slot)];
+    if (!glyph.packed && !pack(owned, slot)) {
+        // The atlas is full: start it again, with this glyph first.
+        restart();
+        pack(owned, slot);
+    }
+    return glyph;
 }
 
 float FontAtlas::kerning(const Face& face, uint32_t left, uint32_t right) const {

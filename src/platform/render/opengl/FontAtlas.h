@@ -1,8 +1,9 @@
 // The interface font (DejaVu Sans, built into the executable) rasterised into one single-channel
-// atlas with stb_truetype. Glyphs are packed on demand, a size at a time, at a few fixed pixel
-// sizes; text of any other size uses the nearest packed size at or above it, scaled down, which
-// keeps the atlas small and the glyphs sharp. Covers ASCII, Latin-1 and common punctuation; other
-// characters draw as '?'.
+// atlas with stb_truetype. Glyphs are packed on demand, each character the first time it is asked
+// for at one of a few fixed pixel sizes; text of any other size uses the nearest packed size at or
+// above it, scaled down, which keeps the atlas small and the glyphs sharp. The game writes a few
+// dozen characters, so a 1024 x 1024 atlas holds every size it uses. Covers ASCII, Latin-1 and
+// common punctuation; other characters draw as '?'.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +15,8 @@ namespace platform {
 
 class FontAtlas {
   public:
-    static constexpr int kWidth = 2048;
-    static constexpr int kHeight = 2048;
+    static constexpr int kWidth = 1024;
+    static constexpr int kHeight = 1024;
 
     // A glyph at its face's packed size: its quad relative to the pen on the baseline (pixels,
     // y up) and its atlas area (fractions, v down from the atlas's first row).
@@ -23,6 +24,7 @@ class FontAtlas {
         float left, bottom, right, top;
         float u0, v0, u1, v1;
         float advance;
+        bool packed = false;  // false until the character is first asked for at this size
     };
     struct Face {
         float pixelSize = 0;                         // the em size the glyphs were packed at
@@ -41,10 +43,12 @@ class FontAtlas {
     FontAtlas& operator=(const FontAtlas&) = delete;
 
     bool valid() const { return valid_; }
-    // The face for text of an em size in pixels; packs it now if needed.
+    // The face for text of an em size in pixels. A face lives as long as the atlas.
     Scaled face(float pixelSize);
-    // The glyph of a character in a face ('?' for one the atlas does not cover).
-    const Glyph& glyph(const Face& face, uint32_t codepoint) const;
+    // The glyph of a character in a face ('?' for one the atlas does not cover), packed now if
+    // it is not yet. When the atlas is full it starts again empty: glyphs handed out before
+    // then are packed again as they are next asked for.
+    const Glyph& glyph(const Face& face, uint32_t codepoint);
     // Extra advance between two characters at a face's size, in its pixels.
     float kerning(const Face& face, uint32_t left, uint32_t right) const;
 
@@ -56,7 +60,7 @@ class FontAtlas {
   private:
     struct Packing;
     int slotOf(uint32_t codepoint) const;
-    bool pack(int bucket);
+    bool pack(Face& face, int slot);
     void restart();
 
     bool valid_ = false;
