@@ -1,5 +1,6 @@
 #include "platform/particles/WindField.h"
 
+#include <array>
 #include <cmath>
 
 #include "platform/core/math/MathUtil.h"
@@ -8,12 +9,39 @@ namespace platform {
 
 namespace {
 
-// Ten bits of the seed as a phase in [0, 2 pi).
-float phaseFrom(uint32_t seed, int shift) {
-    return static_cast<float>((seed >> shift) & 1023u) * (2.0f * pi / 1024.0f);
+// The sine and cosine of the 1024 phases a particle's seed picks from: ten bits of the seed as a
+// phase in [0, 2 pi).
+struct Phases {
+    std::array<float, 1024> sine{}, cosine{};
+    Phases() {
+        for (size_t i = 0; i < sine.size(); ++i) {
+            const float phase = static_cast<float>(i) * (2.0f * pi / 1024.0f);
+            sine[i] = std::sin(phase);
+            cosine[i] = std::cos(phase);
+        }
+    }
+};
+const Phases& phases() {
+    static const Phases table;
+    return table;
+}
+
+// sin(swing + phase), the phase from ten bits of the seed.
+float swingWithPhase(const Phases& table, float swingSine, float swingCosine, uint32_t seed,
+                     int shift) {
+    const size_t phase = (seed >> shift) & 1023u;
+    return swingSine * table.cosine[phase] + swingCosine * table.sine[phase];
 }
 
 }  // namespace
+
+WindField& WindField::settleSwing() {
+    // Incommensurate angular speeds (radians a second), so the axes never swing in step.
+    const Vector3 swing{time * 2.1f, time * 2.9f, time * 1.7f};
+    swingSine = {std::sin(swing.x), std::sin(swing.y), std::sin(swing.z)};
+    swingCosine = {std::cos(swing.x), std::cos(swing.y), std::cos(swing.z)};
+    return *this;
+}
 
 Vector3 WindField::accelerationAt(const Vector3& worldPoint, uint32_t particleSeed) const {
     Vector3 blow = direction;
@@ -27,10 +55,10 @@ Vector3 WindField::accelerationAt(const Vector3& worldPoint, uint32_t particleSe
     }
     Vector3 acceleration = blow * strength;
     if (turbulence != 0.0f) {
-        // Incommensurate angular speeds (radians a second), so the axes never swing in step.
-        const Vector3 gust{std::sin(time * 2.1f + phaseFrom(particleSeed, 0)),
-                           std::sin(time * 2.9f + phaseFrom(particleSeed, 10)),
-                           std::sin(time * 1.7f + phaseFrom(particleSeed, 20))};
+        const Phases& table = phases();
+        const Vector3 gust{swingWithPhase(table, swingSine.x, swingCosine.x, particleSeed, 0),
+                           swingWithPhase(table, swingSine.y, swingCosine.y, particleSeed, 10),
+                           swingWithPhase(table, swingSine.z, swingCosine.z, particleSeed, 20)};
         acceleration += gust * turbulence;
     }
     return acceleration * falloff;

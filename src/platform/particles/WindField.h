@@ -27,7 +27,12 @@ struct WindField {
     float radius = 0.0f;
     // Seconds of particle time, for the gusts.
     float time = 0.0f;
+    // The sine and cosine of each axis's swing at that time (set by settleSwing), from which a
+    // particle's gust follows by the angle sum with its own phase: no sine a particle.
+    Vector3 swingSine{}, swingCosine{};
 
+    // Works out the swing for the field's time; a field is settled before it moves particles.
+    WindField& settleSwing();
     Vector3 accelerationAt(const Vector3& worldPoint, uint32_t particleSeed) const;
 };
 

@@ -15,13 +15,14 @@ bool WindZone::active() const {
 WindField WindZone::field(float time) const {
     const float pulse =
         1.0f + windPulseMagnitude_ * std::sin(2.0f * pi * windPulseFrequency_ * time);
-    return {.mode = mode_,
-            .origin = node().position(),
-            .direction = node().forward().normalized(),
-            .strength = windMain_ * pulse,
-            .turbulence = windTurbulence_,
-            .radius = radius_,
-            .time = time};
+    WindField field{.mode = mode_,
+                    .origin = node().position(),
+                    .direction = node().forward().normalized(),
+                    .strength = windMain_ * pulse,
+                    .turbulence = windTurbulence_,
+                    .radius = radius_,
+                    .time = time};
+    return field.settleSwing();
 }
 
 void WindZone::attached() {

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include "ParticleFixture.h"
+#include "platform/core/math/MathUtil.h"
 
 namespace platform {
 namespace {
@@ -104,6 +108,27 @@ TEST(WindZone, TurbulenceGivesEachParticleItsOwnGust) {
     EXPECT_GT((first - second).length(), 0.01f);
     // No axis swings beyond the turbulence.
     EXPECT_LE(std::fabs(first.x), 5 * 20 * kFrame + 1e-4f);
+}
+
+// Each axis swings as the sine of the time at its own angular speed plus a phase that ten bits of
+// the particle's seed pick: 2.1, 2.9 and 1.7 radians a second, bits 0, 10 and 20.
+TEST(WindZone, AGustIsTheSwingOfEachAxisAtTheParticlesPhase) {
+    ParticleFixture fixture;
+    WindZone& zone = calmZone(fixture);
+    zone.setWindMain(0);
+    zone.setWindTurbulence(3);
+    const auto phase = [](uint32_t seed, int shift) {
+        return static_cast<float>((seed >> shift) & 1023u) * (2.0f * pi / 1024.0f);
+    };
+    for (const float time : {0.0f, 1.25f, 37.5f, 611.0f}) {
+        const WindField field = zone.field(time);
+        for (const uint32_t seed : {0u, 1u, 0x2468ACEu, 0xFFFFFFFFu}) {
+            const Vector3 gust = field.accelerationAt({}, seed);
+            EXPECT_NEAR(gust.x, 3 * std::sin(time * 2.1f + phase(seed, 0)), 1e-3f) << time;
+            EXPECT_NEAR(gust.y, 3 * std::sin(time * 2.9f + phase(seed, 10)), 1e-3f) << time;
+            EXPECT_NEAR(gust.z, 3 * std::sin(time * 1.7f + phase(seed, 20)), 1e-3f) << time;
+        }
+    }
 }
 
 TEST(WindZone, ThePulseSwingsTheMainStrength) {
