@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace platform {
 
@@ -22,6 +24,16 @@ constexpr float kLifetimeTolerance = 1e-5f;
 
 bool isOver(const Particle& particle) {
     return particle.remainingLifetime <= kLifetimeTolerance;
+}
+
+// Metres around a frame's particle moves in the box of their ray batch.
+constexpr float kBatchRoom = 0.01f;
+
+Vector3 lowest(const Vector3& a, const Vector3& b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+}
+Vector3 highest(const Vector3& a, const Vector3& b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
 }
 
 // SplitMix64's finaliser: spreads a counter over all bits.
@@ -125,13 +137,18 @@ void ParticleEmitter::advance(float seconds, std::span<const WindField> winds) {
         emitFromRate(seconds, frame);
         return;
     }
-    for (Particle& particle : particles_) {
+    // Every particle's move first, then the moves along the rays of one batch around them all.
+    steps_.assign(particles_.size(), Vector3::zero());
+    Vector3 low{}, high{};
+    bool anyMove = false;
+    for (size_t i = 0; i < particles_.size(); ++i) {
+        Particle& particle = particles_[i];
         particle.remainingLifetime -= seconds;
         if (isOver(particle)) continue;
+        const Vector3 at =
+            frame.local ? frame.origin + frame.rotation * particle.position : particle.position;
         Vector3 acceleration = gravity;
         if (windy) {
-            const Vector3 at =
-                frame.local ? frame.origin + frame.rotation * particle.position : particle.position;
             Vector3 wind;
             for (const WindField& field : winds)
                 wind += field.accelerationAt(at, particle.randomSeed);
@@ -140,10 +157,27 @@ void ParticleEmitter::advance(float seconds, std::span<const WindField> winds) {
         // Velocity first, then position (semi-implicit Euler): steady under strong forces.
         particle.velocity += acceleration * seconds;
         const Vector3 step = particle.velocity * seconds;
-        if (world && step.sqrLength() > 0.0f) {
-            moveColliding(particle, step, frame, *world);
+        steps_[i] = step;
+        if (!world || !(step.sqrLength() > 0.0f)) continue;
+        const Vector3 end = at + frame.toWorld(step);
+        if (!anyMove) low = high = at;
+        anyMove = true;
+        low = lowest(lowest(low, at), end);
+        high = highest(highest(high, at), end);
+    }
+    std::optional<RayBatch> rays;
+    if (anyMove) {
+        // A little room around the moves, for the rounding of each ray's end.
+        const Vector3 room{kBatchRoom, kBatchRoom, kBatchRoom};
+        rays = world->rayBatch(low - room, high + room, collision_.collidesWith);
+    }
+    for (size_t i = 0; i < particles_.size(); ++i) {
+        Particle& particle = particles_[i];
+        if (isOver(particle)) continue;
+        if (rays && steps_[i].sqrLength() > 0.0f) {
+            moveColliding(particle, steps_[i], frame, *rays);
         } else {
-            particle.position += step;
+            particle.position += steps_[i];
         }
     }
     std::erase_if(particles_, isOver);

@@ -38,6 +38,7 @@
 namespace platform {
 
 class PhysicsWorld;
+class RayBatch;
 
 enum class SimulationSpace { Local, World };
 
@@ -149,9 +150,10 @@ class ParticleEmitter : public Component {
     // The physics world that collisions test against, or null when there is none.
     static const PhysicsWorld* physicsWorld();
     // Moves a particle by step (simulation space) unless it hits a collider on the way; records
-    // the hit and changes the particle's velocity, position and lifetime for it.
+    // the hit and changes the particle's velocity, position and lifetime for it. The rays are
+    // those of a batch around every particle's move of the frame.
     void moveColliding(Particle& particle, const Vector3& step, const Frame& frame,
-                       const PhysicsWorld& world);
+                       const RayBatch& rays);
 
     int maxParticles_ = 1000;
     MinMax startLifetime_ = MinMax::constant(5.0f);
@@ -175,6 +177,9 @@ class ParticleEmitter : public Component {
     double emissionDue_ = 0.0;
     uint64_t emittedCount_ = 0;
     std::vector<Particle> particles_;
+    // Each particle's move of the frame being advanced (simulation space), kept between frames
+    // so that its room is not allocated again.
+    std::vector<Vector3> steps_;
     std::vector<ParticleCollisionEvent> collisionEvents_;
 };
 

@@ -26,13 +26,12 @@ const PhysicsWorld* ParticleEmitter::physicsWorld() {
 }
 
 void ParticleEmitter::moveColliding(Particle& particle, const Vector3& step, const Frame& frame,
-                                    const PhysicsWorld& world) {
+                                    const RayBatch& rays) {
     const Vector3 start =
         frame.local ? frame.origin + frame.rotation * particle.position : particle.position;
     const Vector3 worldStep = frame.toWorld(step);
     const float distance = worldStep.length();
-    const auto hit =
-        world.raycast(Ray{start, worldStep / distance}, distance, collision_.collidesWith);
+    const auto hit = rays.raycast(Ray{start, worldStep / distance}, distance);
     if (!hit || !hit->collider) {
         particle.position += step;
         return;

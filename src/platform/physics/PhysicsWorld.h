@@ -43,6 +43,22 @@ class Collider;
 class ConstantForce;
 class RigidBody;
 
+// Many ray casts within one box, as a particle system's moves of one frame are: the colliders the
+// box touches (on the mask's layers, triggers only when asked for) are found once, and each ray
+// is tested against those alone, which gives PhysicsWorld::raycast's answer for a ray that stays
+// inside the box. Valid while the world does not change (no step, no collider added, removed or
+// moved).
+class RayBatch {
+  public:
+    std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance) const;
+
+  private:
+    friend class PhysicsWorld;
+    std::vector<const btCollisionObject*> candidates_;
+    uint32_t layerMask_ = 0;
+    bool hitTriggers_ = false;
+};
+
 class PhysicsWorld : public Service {
   public:
     static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
@@ -66,6 +82,10 @@ class PhysicsWorld : public Service {
     std::vector<RaycastHit> raycastAll(const Ray& ray, float maxDistance,
                                        uint32_t layerMask = kAllLayers,
                                        bool hitTriggers = false) const;
+
+    // Ray casts within one box, of the colliders the box touches (see RayBatch).
+    RayBatch rayBatch(const Vector3& boxMin, const Vector3& boxMax, uint32_t layerMask = kAllLayers,
+                      bool hitTriggers = false) const;
 
     // Brings bodies and colliders to where game code moved their nodes. Steps and queries do it
     // first; it never wakes a body that was not moved. It looks only at nodes that changed, or

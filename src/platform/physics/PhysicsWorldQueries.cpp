@@ -84,13 +84,9 @@ class FilteredRayCallback : public btCollisionWorld::RayResultCallback {
     bool keepAll_;
 };
 
-std::vector<RaycastHit> castRay(const btCollisionWorld& world, const Ray& ray, float maxDistance,
-                                uint32_t layerMask, bool hitTriggers, bool keepAll) {
-    const Vector3 direction = ray.direction.normalized();
-    const float length = std::min(maxDistance, kLongestRay);
-    if (direction == Vector3::zero() || !(length > 0)) return {};
-    FilteredRayCallback callback(layerMask, hitTriggers, keepAll);
-    world.rayTest(toBullet(ray.origin), toBullet(ray.origin + direction * length), callback);
+// The callback's hits along a ray of that length, nearest first.
+std::vector<RaycastHit> hitsAlong(const FilteredRayCallback& callback, const Ray& ray,
+                                  const Vector3& direction, float length) {
     std::vector<RaycastHit> hits;
     hits.reserve(callback.hits.size());
     for (const Hit& hit : callback.hits) {
@@ -103,6 +99,32 @@ std::vector<RaycastHit> castRay(const btCollisionWorld& world, const Ray& ray, f
     });
     return hits;
 }
+
+std::vector<RaycastHit> castRay(const btCollisionWorld& world, const Ray& ray, float maxDistance,
+                                uint32_t layerMask, bool hitTriggers, bool keepAll) {
+    const Vector3 direction = ray.direction.normalized();
+    const float length = std::min(maxDistance, kLongestRay);
+    if (direction == Vector3::zero() || !(length > 0)) return {};
+    FilteredRayCallback callback(layerMask, hitTriggers, keepAll);
+    world.rayTest(toBullet(ray.origin), toBullet(ray.origin + direction * length), callback);
+    return hitsAlong(callback, ray, direction, length);
+}
+
+// The objects whose boxes a box touches.
+class BoxCandidates : public btBroadphaseAabbCallback {
+  public:
+    explicit BoxCandidates(const FilteredRayCallback& filter) : filter_(filter) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* handle = const_cast<btBroadphaseProxy*>(proxy);
+        if (filter_.needsCollision(handle))
+            objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+    std::vector<const btCollisionObject*> objects;
+
+  private:
+    const FilteredRayCallback& filter_;
+};
 
 }  // namespace
 
@@ -118,6 +140,48 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const Ray& ray, float maxDistan
                                                  uint32_t layerMask, bool hitTriggers) const {
     syncTransforms();
     return castRay(*world_, ray, maxDistance, layerMask, hitTriggers, true);
+}
+
+RayBatch PhysicsWorld::rayBatch(const Vector3& boxMin, const Vector3& boxMax, uint32_t layerMask,
+                                bool hitTriggers) const {
+    syncTransforms();
+    RayBatch batch;
+    batch.layerMask_ = layerMask;
+    batch.hitTriggers_ = hitTriggers;
+    // Whether an object may be hit at all does not depend on the ray: it is asked once here.
+    const FilteredRayCallback filter(layerMask, hitTriggers, false);
+    BoxCandidates candidates(filter);
+    world_->getBroadphase()->aabbTest(toBullet(boxMin), toBullet(boxMax), candidates);
+    batch.candidates_ = std::move(candidates.objects);
+    return batch;
+}
+
+std::optional<RaycastHit> RayBatch::raycast(const Ray& ray, float maxDistance) const {
+    const Vector3 direction = ray.direction.normalized();
+    const float length = std::min(maxDistance, kLongestRay);
+    if (direction == Vector3::zero() || !(length > 0) || candidates_.empty()) return std::nullopt;
+    FilteredRayCallback callback(layerMask_, hitTriggers_, false);
+    const btVector3 from = toBullet(ray.origin);
+    const btVector3 to = toBullet(ray.origin + direction * length);
+    btTransform fromPose, toPose;
+    fromPose.setIdentity();
+    fromPose.setOrigin(from);
+    toPose.setIdentity();
+    toPose.setOrigin(to);
+    for (const btCollisionObject* object : candidates_) {
+        if (callback.m_closestHitFraction == 0) break;
+        // The box test the broadphase makes before an object's own test.
+        const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+        btScalar along = callback.m_closestHitFraction;
+        btVector3 normal;
+        if (!btRayAabb(from, to, proxy->m_aabbMin, proxy->m_aabbMax, along, normal)) continue;
+        btCollisionWorld::rayTestSingle(fromPose, toPose, const_cast<btCollisionObject*>(object),
+                                        object->getCollisionShape(), object->getWorldTransform(),
+                                        callback);
+    }
+    auto hits = hitsAlong(callback, ray, direction, length);
+    if (hits.empty()) return std::nullopt;
+    return hits.front();
 }
 
 }  // namespace platform

@@ -1,9 +1,13 @@
 // Ray casts: 3D casts by layer mask, with and without triggers, through every collider kind and
-// past inactive ones; 2D casts by layer mask, from inside a collider, against edges from both
-// sides and after a collider's node moved.
+// past inactive ones; batches of short casts in a box that answer as single casts do; 2D casts by
+// layer mask, from inside a collider, against edges from both sides and after a collider's node
+// moved.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -109,6 +113,54 @@ TEST(Raycast, PassesInactiveAndDisabledColliders) {
     EXPECT_EQ(nameOf(world.raycast(ray, 100)), "Far");
     engine.destroyImmediate(far);
     EXPECT_EQ(nameOf(world.raycast(ray, 100)), "nothing");
+}
+
+// Short casts in all directions through a hilly ground, boxes on two layers, a trigger and a
+// ball: a batch made for their box answers every one as a single cast does, for each filter.
+TEST(Raycast, BatchInABoxAnswersAsSingleCasts) {
+    Engine engine;
+    constexpr int kSamples = 33;
+    std::vector<float> heights;
+    for (int row = 0; row < kSamples; ++row) {
+        for (int column = 0; column < kSamples; ++column)
+            heights.push_back(2.0f * std::sin(0.4f * column) * std::cos(0.3f * row));
+    }
+    SceneObject& ground = engine.createObject("Ground");
+    ground.node().setPosition({-16, 0, -16});
+    ground.addComponent<TerrainCollider>(kSamples, kSamples, 1.0f, heights);
+    makeBox(engine, "Near", {0, 1, 0}, 0);
+    makeBox(engine, "OtherLayer", {3, 1, 2}, 3);
+    makeBox(engine, "Trigger", {-3, 1, -2}, 0, true);
+    makeBall(engine, {2, 2, -3}, 0.5f, 1.0f).setName("Ball");
+    const PhysicsWorld& world = physicsOf(engine);
+
+    struct Filter {
+        uint32_t mask;
+        bool triggers;
+    };
+    const Vector3 low{-6, -3, -6}, high{6, 4, 6};
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    for (const Filter filter :
+         {Filter{PhysicsWorld::kAllLayers, false}, Filter{~layerBit(3), false},
+          Filter{PhysicsWorld::kAllLayers, true}}) {
+        const RayBatch batch = world.rayBatch(low, high, filter.mask, filter.triggers);
+        int hits = 0;
+        for (int i = 0; i < 400; ++i) {
+            const Vector3 start{low.x + 1 + 10 * unit(random), low.y + 1 + 5 * unit(random),
+                                low.z + 1 + 10 * unit(random)};
+            const Vector3 step{2 * unit(random) - 1, 2 * unit(random) - 1, 2 * unit(random) - 1};
+            const Ray ray{start, step.normalized()};
+            const auto single = world.raycast(ray, step.length(), filter.mask, filter.triggers);
+            const auto batched = batch.raycast(ray, step.length());
+            ASSERT_EQ(nameOf(batched), nameOf(single)) << "ray " << i;
+            if (!single) continue;
+            ++hits;
+            EXPECT_EQ(batched->distance, single->distance) << "ray " << i;
+            EXPECT_EQ(batched->normal, single->normal) << "ray " << i;
+        }
+        EXPECT_GT(hits, 40) << "the rays meet the colliders";
+    }
 }
 
 template <typename Shape, typename... Arguments>
