@@ -5,7 +5,6 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
-#include "platform/core/math/Ray.h"
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -29,9 +28,7 @@ void ParticleEmitter::moveColliding(Particle& particle, const Vector3& step, con
                                     const RayBatch& rays) {
     const Vector3 start =
         frame.local ? frame.origin + frame.rotation * particle.position : particle.position;
-    const Vector3 worldStep = frame.toWorld(step);
-    const float distance = worldStep.length();
-    const auto hit = rays.raycast(Ray{start, worldStep / distance}, distance);
+    const auto hit = rays.segmentCast(start, start + frame.toWorld(step));
     if (!hit || !hit->collider) {
         particle.position += step;
         return;

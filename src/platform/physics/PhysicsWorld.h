@@ -51,6 +51,9 @@ class RigidBody;
 class RayBatch {
   public:
     std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance) const;
+    // The nearest hit on the way from one point to another: a ray cast that needs no direction
+    // worked out, for moves that are steps already.
+    std::optional<RaycastHit> segmentCast(const Vector3& from, const Vector3& to) const;
 
   private:
     friend class PhysicsWorld;

@@ -126,6 +126,34 @@ class BoxCandidates : public btBroadphaseAabbCallback {
     const FilteredRayCallback& filter_;
 };
 
+// Tests the candidates along the segment into the callback; whether any was hit.
+bool castAlong(const std::vector<const btCollisionObject*>& candidates, const Vector3& from,
+               const Vector3& to, btCollisionWorld::RayResultCallback& callback) {
+    const btVector3 start = toBullet(from);
+    const btVector3 end = toBullet(to);
+    btTransform startPose, endPose;
+    bool posed = false;
+    for (const btCollisionObject* object : candidates) {
+        if (callback.m_closestHitFraction == 0) break;
+        // The box test the broadphase makes before an object's own test.
+        const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+        btScalar along = callback.m_closestHitFraction;
+        btVector3 normal;
+        if (!btRayAabb(start, end, proxy->m_aabbMin, proxy->m_aabbMax, along, normal)) continue;
+        if (!posed) {
+            startPose.setIdentity();
+            startPose.setOrigin(start);
+            endPose.setIdentity();
+            endPose.setOrigin(end);
+            posed = true;
+        }
+        btCollisionWorld::rayTestSingle(startPose, endPose, const_cast<btCollisionObject*>(object),
+                                        object->getCollisionShape(), object->getWorldTransform(),
+                                        callback);
+    }
+    return callback.hasHit();
+}
+
 }  // namespace
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistance,
@@ -159,29 +187,20 @@ RayBatch PhysicsWorld::rayBatch(const Vector3& boxMin, const Vector3& boxMax, ui
 std::optional<RaycastHit> RayBatch::raycast(const Ray& ray, float maxDistance) const {
     const Vector3 direction = ray.direction.normalized();
     const float length = std::min(maxDistance, kLongestRay);
-    if (direction == Vector3::zero() || !(length > 0) || candidates_.empty()) return std::nullopt;
+    if (direction == Vector3::zero() || !(length > 0)) return std::nullopt;
     FilteredRayCallback callback(layerMask_, hitTriggers_, false);
-    const btVector3 from = toBullet(ray.origin);
-    const btVector3 to = toBullet(ray.origin + direction * length);
-    btTransform fromPose, toPose;
-    fromPose.setIdentity();
-    fromPose.setOrigin(from);
-    toPose.setIdentity();
-    toPose.setOrigin(to);
-    for (const btCollisionObject* object : candidates_) {
-        if (callback.m_closestHitFraction == 0) break;
-        // The box test the broadphase makes before an object's own test.
-        const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
-        btScalar along = callback.m_closestHitFraction;
-        btVector3 normal;
-        if (!btRayAabb(from, to, proxy->m_aabbMin, proxy->m_aabbMax, along, normal)) continue;
-        btCollisionWorld::rayTestSingle(fromPose, toPose, const_cast<btCollisionObject*>(object),
-                                        object->getCollisionShape(), object->getWorldTransform(),
-                                        callback);
-    }
-    auto hits = hitsAlong(callback, ray, direction, length);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    if (!castAlong(candidates_, ray.origin, ray.origin + direction * length, callback))
+        return std::nullopt;
+    return hitsAlong(callback, ray, direction, length).front();
+}
+
+std::optional<RaycastHit> RayBatch::segmentCast(const Vector3& from, const Vector3& to) const {
+    FilteredRayCallback callback(layerMask_, hitTriggers_, false);
+    if (!castAlong(candidates_, from, to, callback)) return std::nullopt;
+    const Hit& hit = callback.hits.front();
+    const Vector3 step = to - from;
+    return RaycastHit{hit.collider, hit.body, from + step * hit.fraction,
+                      fromBullet(hit.normal).normalized(), hit.fraction * step.length()};
 }
 
 }  // namespace platform

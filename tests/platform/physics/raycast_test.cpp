@@ -116,7 +116,8 @@ TEST(Raycast, PassesInactiveAndDisabledColliders) {
 }
 
 // Short casts in all directions through a hilly ground, boxes on two layers, a trigger and a
-// ball: a batch made for their box answers every one as a single cast does, for each filter.
+// ball: a batch made for their box answers every one as a single cast does, as a ray or as the
+// segment from its start to its end, for each filter.
 TEST(Raycast, BatchInABoxAnswersAsSingleCasts) {
     Engine engine;
     constexpr int kSamples = 33;
@@ -153,11 +154,16 @@ TEST(Raycast, BatchInABoxAnswersAsSingleCasts) {
             const Ray ray{start, step.normalized()};
             const auto single = world.raycast(ray, step.length(), filter.mask, filter.triggers);
             const auto batched = batch.raycast(ray, step.length());
+            const auto segment = batch.segmentCast(start, start + step);
             ASSERT_EQ(nameOf(batched), nameOf(single)) << "ray " << i;
+            ASSERT_EQ(nameOf(segment), nameOf(single)) << "segment " << i;
             if (!single) continue;
             ++hits;
             EXPECT_EQ(batched->distance, single->distance) << "ray " << i;
             EXPECT_EQ(batched->normal, single->normal) << "ray " << i;
+            EXPECT_NEAR(segment->distance, single->distance, 1e-4f) << "segment " << i;
+            EXPECT_NEAR((segment->point - single->point).length(), 0.0f, 1e-4f) << "segment " << i;
+            EXPECT_EQ(segment->normal, single->normal) << "segment " << i;
         }
         EXPECT_GT(hits, 40) << "the rays meet the colliders";
     }
