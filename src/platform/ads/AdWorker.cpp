@@ -34,6 +34,9 @@ void AdWorker::advance(double seconds) {
         runDueInline(lock);
         return;
     }
+    // With nothing due the thread has nothing to run: waking it would cost two thread switches
+    // a frame for nothing.
+    if (!running_ && nextDue() < 0) return;
     wake_.notify_all();
     idle_.wait(lock, [this] { return !running_ && nextDue() < 0; });
 }
