@@ -74,7 +74,16 @@ void MeshBuilder::append(const platform::Mesh& mesh, Vector3 offset, platform::Q
         mesh_.indices.push_back(first + index);
 }
 
+void shrinkToFit(platform::Mesh& mesh) {
+    mesh.vertices.shrink_to_fit();
+    mesh.normals.shrink_to_fit();
+    mesh.uvs.shrink_to_fit();
+    mesh.colors.shrink_to_fit();
+    mesh.indices.shrink_to_fit();
+}
+
 platform::MeshHandle MeshBuilder::finish() {
+    shrinkToFit(mesh_);
     auto mesh = std::make_shared<platform::Mesh>(std::move(mesh_));
     mesh_ = platform::Mesh{};
     mesh_.name = mesh->name;

@@ -18,6 +18,9 @@
 
 namespace content {
 
+// Gives back the room a mesh's arrays keep beyond their elements (grown an element at a time).
+void shrinkToFit(platform::Mesh& mesh);
+
 class MeshBuilder {
   public:
     explicit MeshBuilder(std::string name);

@@ -145,6 +145,8 @@ platform::MeshHandle makeTerrainTileMesh(const HeightGrid& grid, const TerrainTi
     if (lastRow < grid.depth - 1) edgeAlong(true, along - 1);
     if (tile.firstColumn > 0) edgeAlong(false, 0);
     if (lastColumn < grid.width - 1) edgeAlong(false, across - 1);
+    // The skirts grew the arrays a vertex at a time.
+    shrinkToFit(mesh);
     return std::make_shared<platform::Mesh>(std::move(mesh));
 }
 
