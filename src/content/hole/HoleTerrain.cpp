@@ -24,11 +24,14 @@ constexpr float kHorizonDrop = 0.05f;
 // Metres the horizon sheet reaches in under the grid's own sheet.
 constexpr float kHorizonOverlap = 1.0f;
 
+// The ground and the water receive shadows but throw none: their slopes already face away from
+// a sun this high, and the shadow map then holds only what stands on the course.
 void addRenderer(platform::SceneObject& object, platform::MeshHandle mesh,
                  platform::MaterialHandle material) {
     auto& renderer = object.addComponent<platform::MeshRenderer>();
     renderer.setMesh(std::move(mesh));
     renderer.setMaterial(std::move(material));
+    renderer.setCastShadows(false);
 }
 
 int cellsAlong(float metres) {

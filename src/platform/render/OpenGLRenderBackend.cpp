@@ -76,7 +76,7 @@ OpenGLRendererInfo inspectContext(const OpenGLRenderSettings& settings) {
         info.anisotropy = std::clamp(limit, 1.0f, kAnisotropyWanted);
     }
     info.shadowMapSize =
-        settings.shadowMapSize > 0 ? settings.shadowMapSize : (info.software ? 512 : 2048);
+        settings.shadowMapSize > 0 ? settings.shadowMapSize : (info.software ? 640 : 2048);
     info.worldScale = settings.worldScale;
     // The window's own depth buffer, if it has one: full-size frames can be drawn straight onto it.
     GLint depthBits = 0;
@@ -194,7 +194,7 @@ SceneLighting OpenGLRenderBackend::lightScene(const RenderFrame& frame) {
     ShadowMap& map = drawers_->shadows;
     const Camera& main = *frame.mainCamera;
     map.fit(main, shine, settings_.shadowDistance);
-    map.draw(frame.items, main.cullingMask(), main.node().position(), drawers_->meshes);
+    map.draw(frame.items, main.cullingMask(), drawers_->meshes);
     drawCalls_.shadows = map.drawCalls();
     lighting.shadows = &map;
     lighting.shadowStrength = strength;

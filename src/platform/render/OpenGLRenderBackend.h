@@ -27,8 +27,9 @@ struct SceneLighting;
 struct OpenGLRenderSettings {
     // Copy each frame to the context's window; off when nobody looks (offscreen rendering).
     bool presentToWindow = true;
-    // Texels along each side of the shadow map; 0 picks 2048, or 512 on a software renderer
-    // (where filling the map costs processor time by the texel).
+    // Texels along each side of the shadow map; 0 picks 2048, or 640 on a software renderer
+    // (where filling the map costs processor time by the texel; the map is filled seldom, as it
+    // covers a quarter more than the view needs, and 640 keeps its texels as fine as 512 were).
     int shadowMapSize = 0;
     // How far from the main camera shadows reach, in world units.
     float shadowDistance = 80.0f;

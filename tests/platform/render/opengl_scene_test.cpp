@@ -1,7 +1,7 @@
 // The OpenGL backend's drawing of the world, rendered offscreen: a scene is drawn (lit faces,
-// the sun's shadow where it falls), the sky shows its colours and differs between skies, cameras
-// clear as they are told, and particles are quads facing the camera, stretched along their
-// movement when their material asks for it.
+// the sun's shadow where it falls, its map kept while the camera moves a little), the sky shows
+// its colours and differs between skies, cameras clear as they are told, and particles are quads
+// facing the camera, stretched along their movement when their material asks for it.
 #include <gtest/gtest.h>
 
 #include "platform/particles/ParticleEmitter.h"
@@ -101,6 +101,39 @@ TEST_F(OpenGLSceneTest, StillShadowsAreDrawnOnceAndAMovingCastersShadowFollowsIt
     }
     EXPECT_GT(renderer().lastDrawCalls().shadows, 0);
     EXPECT_LT(renderer().lastDrawCalls().shadows, allCasters) << "the moving slab alone";
+}
+
+TEST_F(OpenGLSceneTest, TheStillShadowsAreKeptWhileTheCameraMovesALittleAndRedrawnFarAway) {
+    Camera& camera = addCamera({0, 6, -12}, {0, 0, 0});
+    camera.setClearMode(CameraClear::SolidColor);
+    camera.setBackgroundColor(Color::black());
+    addBox("Ground", {100, -0.05f, 0}, {600, 0.1f, 200}, {0.3f, 0.7f, 0.3f, 1});
+    addBox("Slab", {0, 3, 0}, {3, 0.2f, 3}, {0.8f, 0.2f, 0.2f, 1});
+    addBox("FarSlab", {200, 3, 0}, {3, 0.2f, 3}, {0.8f, 0.2f, 0.2f, 1});
+    addSun(engine(), {90, 0, 0}, LightShadows::Hard);
+    RenderSettings::setAmbientLight({0.2f, 0.2f, 0.2f, 1});
+
+    FramePixels frame;
+    auto shaded = [&](Vector3 ground) {
+        const Vector3 screen = camera.worldToScreenPoint(ground);
+        return brightness(pixelAt(frame, {screen.x, screen.y})) < 0.3f;
+    };
+    frame = draw();
+    ASSERT_GT(renderer().lastDrawCalls().shadows, 0);
+    // A chase camera's step and a turn about the ball stay inside the light's view.
+    camera.node().setPosition({2, 6, -11});
+    camera.node().lookAt({4, 0, 0});
+    frame = draw();
+    EXPECT_EQ(renderer().lastDrawCalls().shadows, 0) << "the map is kept";
+    EXPECT_TRUE(shaded({0, 0, 0})) << "and its shadow stays under the slab";
+    EXPECT_FALSE(shaded({5, 0, 0}));
+
+    camera.node().setPosition({200, 6, -12});
+    camera.node().lookAt({200, 0, 0});
+    frame = draw();
+    EXPECT_GT(renderer().lastDrawCalls().shadows, 0) << "the light's view follows the camera";
+    EXPECT_TRUE(shaded({200, 0, 0})) << "the far slab's shadow";
+    EXPECT_FALSE(shaded({205, 0, 0}));
 }
 
 TEST_F(OpenGLSceneTest, TheSkyShowsItsZenithAndHorizonAndDiffersBetweenSkies) {
@@ -227,7 +260,7 @@ TEST_F(OpenGLSceneTest, SoftwareRenderersKeepAnisotropicFilteringOff) {
     EXPECT_FALSE(info.renderer.empty());
     if (info.software) {
         EXPECT_EQ(info.anisotropy, 1.0f) << info.renderer;
-        EXPECT_EQ(info.shadowMapSize, 512);
+        EXPECT_EQ(info.shadowMapSize, 640);
     }
 }
 

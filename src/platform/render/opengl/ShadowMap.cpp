@@ -30,6 +30,10 @@ void main() {
 // Casters behind the view (hills, trees, the golfer behind the camera) still throw shadows into
 // it: the light's view reaches this far beyond the covered sphere, towards the light.
 constexpr float kCasterReach = 150.0f;
+// How much wider than the view part it covers the light's view is made when it is aimed: the
+// camera may move a quarter of the part's radius before the still casters are drawn again, for
+// texels a quarter larger.
+constexpr float kCoverGrowth = 1.25f;
 
 // A depth texture for the map and a framebuffer that draws into it; false if it is incomplete.
 bool makeDepthTarget(int size, unsigned& texture, unsigned& framebuffer) {
@@ -88,28 +92,41 @@ ShadowMap::~ShadowMap() {
     }
 }
 
+bool ShadowMap::serves(const Cover& held, const Cover& needed) {
+    if (!(held.shine == needed.shine)) return false;
+    if (Vector3::distance(held.centre, needed.centre) + needed.radius > held.radius) return false;
+    return held.radius <= kCoverGrowth * kCoverGrowth * needed.radius + 1.0f;
+}
+
 void ShadowMap::fit(const Camera& camera, Vector3 direction, float distance) {
     const float near = camera.nearClip();
     const float far = std::max(near + 0.01f, std::min(camera.farClip(), distance));
     Vector3 corners[8];
-    Vector3 center;
+    Cover needed;
     for (int i = 0; i < 8; ++i) {
         const Vector3 viewport{static_cast<float>(i & 1), static_cast<float>((i >> 1) & 1),
                                (i & 4) ? far : near};
         corners[i] = camera.viewportToWorldPoint(viewport);
-        center += corners[i] / 8.0f;
+        needed.centre += corners[i] / 8.0f;
     }
-    float radius = 0.0f;
     for (const Vector3& corner : corners)
-        radius = std::max(radius, Vector3::distance(center, corner));
-    // Round the radius up so that small changes of the view keep the texel size.
-    radius = std::ceil(radius);
-    texelSize_ = 2.0f * radius / static_cast<float>(size_);
+        needed.radius = std::max(needed.radius, Vector3::distance(needed.centre, corner));
+    needed.shine = direction.sqrLength() > 0 ? direction.normalized() : Vector3::down();
+    if (cover_ && serves(*cover_, needed)) return;
+    // Whole metres, so that a view part of about the same size gets texels of the same size.
+    needed.radius = std::ceil(needed.radius * kCoverGrowth);
+    aim(needed);
+}
 
-    const Vector3 shine = direction.sqrLength() > 0 ? direction.normalized() : Vector3::down();
+void ShadowMap::aim(const Cover& cover) {
+    cover_ = cover;
+    const float radius = cover.radius;
+    texelSize_ = 2.0f * radius / static_cast<float>(size_);
+    const Vector3 shine = cover.shine;
     const Vector3 up = std::fabs(shine.y) > 0.99f ? Vector3::forward() : Vector3::up();
     const Matrix4 view = Matrix4::lookAt(Vector3::zero(), shine, up);
-    Vector3 middle = view.multiplyPoint(center);
+    Vector3 middle = view.multiplyPoint(cover.centre);
+    // On whole texels: a view aimed anew keeps the still shadows' edges where they were.
     middle.x = std::floor(middle.x / texelSize_) * texelSize_;
     middle.y = std::floor(middle.y / texelSize_) * texelSize_;
     const Matrix4 projection = Matrix4::orthographic(
@@ -118,8 +135,8 @@ void ShadowMap::fit(const Camera& camera, Vector3 direction, float distance) {
     lightViewProjection_ = projection * view;
 }
 
-void ShadowMap::sortCasters(const std::vector<RenderItem>& items, unsigned cullingMask,
-                            Vector3 eye) {
+void ShadowMap::sortCasters(const std::vector<RenderItem>& items, unsigned cullingMask) {
+    const Vector3 eye = cover_ ? cover_->centre : Vector3::zero();
     ++serial_;
     still_.clear();
     moving_.clear();
@@ -165,11 +182,11 @@ void ShadowMap::drawCasters(const std::vector<const RenderItem*>& casters, MeshC
     }
 }
 
-void ShadowMap::draw(const std::vector<RenderItem>& items, unsigned cullingMask, Vector3 eye,
+void ShadowMap::draw(const std::vector<RenderItem>& items, unsigned cullingMask,
                      MeshCache& meshes) {
     drawCalls_ = 0;
     redrewStill_ = false;
-    sortCasters(items, cullingMask, eye);
+    sortCasters(items, cullingMask);
     glViewport(0, 0, size_, size_);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);

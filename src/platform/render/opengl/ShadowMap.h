@@ -1,8 +1,9 @@
 // The sun's shadow map: a depth texture seen from the directional light through an orthographic
 // view that covers the first part of the main camera's view (the shadow distance), so that the
 // texels are spent where the player looks. The view is a sphere around that part of the frustum,
-// which keeps its size while the camera turns, and it moves in whole texels, so that shadow edges
-// do not crawl as the camera moves.
+// which keeps its size while the camera turns. The sphere is made a quarter wider than that part
+// needs and held while the part stays inside it, so that a camera that follows the ball or turns
+// about it moves the light's view only now and then, and shadow edges do not crawl.
 //
 // The casters that have not moved are drawn into a map of their own, kept while the light's
 // view, the set of them and their places stay the same (a hole at rest, aiming: drawn once);
@@ -39,10 +40,9 @@ class ShadowMap {
     // Aims the light's view: direction is where the light shines; distance in world units.
     void fit(const Camera& camera, Vector3 direction, float distance);
     // Draws the shadow casters among the items that the camera's culling mask keeps (the parts of
-    // them inside the light's view).
-    // Casters at the level of detail a camera at `eye` draws.
-    void draw(const std::vector<RenderItem>& items, unsigned cullingMask, Vector3 eye,
-              MeshCache& meshes);
+    // them inside the light's view). A caster drawn at levels of detail is drawn at the level seen
+    // from the middle of the light's view, which stays put while the view is held.
+    void draw(const std::vector<RenderItem>& items, unsigned cullingMask, MeshCache& meshes);
 
     // World space to shadow-texture space: x and y in [0, 1] across the map, z the depth.
     Matrix4 textureMatrix() const;
@@ -60,8 +60,19 @@ class ShadowMap {
         bool moves = false;
         long long serial = 0;  // the last draw that saw it
     };
+    // The sphere the light's view covers, in world space, and the light's direction it was aimed
+    // along.
+    struct Cover {
+        Vector3 centre;
+        float radius = 0;
+        Vector3 shine;
+    };
+    // Whether the held cover still serves a view part that needs `needed`: same light, the part
+    // inside it, and the cover not so much larger that its texels are wasted.
+    static bool serves(const Cover& held, const Cover& needed);
+    void aim(const Cover& cover);
     // Splits the casters into still and moving ones.
-    void sortCasters(const std::vector<RenderItem>& items, unsigned cullingMask, Vector3 eye);
+    void sortCasters(const std::vector<RenderItem>& items, unsigned cullingMask);
     // What the still casters' map shows: the light's view and each still caster's place.
     uint64_t stillKey() const;
     void drawCasters(const std::vector<const RenderItem*>& casters, MeshCache& meshes);
@@ -79,6 +90,7 @@ class ShadowMap {
     std::unordered_map<const MeshRenderer*, Placement> placements_;
     long long serial_ = 0;
     std::vector<const RenderItem*> still_, moving_;
+    std::optional<Cover> cover_;
     Matrix4 lightViewProjection_;
     std::vector<IndexRange> ranges_;
     int drawCalls_ = 0;  // the parts of the caster being drawn that fall in the map
