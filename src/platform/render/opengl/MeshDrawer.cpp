@@ -3,6 +3,7 @@
 #include "platform/render/opengl/OpenGLApi.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/core/Node.h"
 #include "platform/render/opengl/FrustumCulling.h"
@@ -37,6 +38,7 @@ MeshShaderFeatures MeshDrawer::featuresOf(const Material& material) const {
     features.water = style.lit && style.water;
     if (style.lit && lighting_.shadows) features.shadowTaps = lighting_.softShadows ? 2 : 1;
     features.fog = fogNumber(lighting_.fog);
+    features.doubleSided = style.doubleSided;
     return features;
 }
 
@@ -55,7 +57,11 @@ void MeshDrawer::begin(const RenderView& view, const std::vector<RenderItem>& it
         const Material* material = item.renderer->material().get();
         if (!layerInMask(mask, item.layer) || !material) continue;
         if (!item.renderer->drawnFrom(item.localToWorld, eye)) continue;
-        const Vector3 place = item.localToWorld.multiplyPoint(Vector3::zero());
+        // A thing drawn in tiles (the ground) has its tiles all at one node: the middle of each
+        // tile's area is what puts them nearest first.
+        const std::optional<DetailRange>& area = item.renderer->detailRange();
+        const Vector3 place =
+            item.localToWorld.multiplyPoint(area ? area->centre : Vector3::zero());
         const Entry entry{&item, featuresOf(*material), (place - eye).sqrLength()};
         (SurfaceStyle::of(*material).transparent ? blended_ : opaque_).push_back(entry);
     }

@@ -8,14 +8,46 @@ namespace platform {
 
 namespace {
 
+// The fog's share of a colour at a distance from the camera; FOG picks the mode.
+const char* const kFog = R"(
+uniform vec3 u_fogParameters;  // density, start, end
+float fogAt(float distance) {
+#if FOG == 1
+    return clamp((distance - u_fogParameters.y) /
+                 max(u_fogParameters.z - u_fogParameters.y, 0.001), 0.0, 1.0);
+#elif FOG == 2
+    return 1.0 - exp(-u_fogParameters.x * distance);
+#elif FOG == 3
+    float density = u_fogParameters.x * distance;
+    return 1.0 - exp(-density * density);
+#else
+    return 0.0;
+#endif
+}
+)";
+
+// A surface lit at its vertices (VERTEX_LIT) has its ambient and sunlight worked out there and
+// blended across its triangles, and its fog too; the fragments then only sample the shadow map.
+// On the finely cut ground the difference cannot be seen, and it takes most of a fragment's work
+// away (a software renderer's and a phone's frame is mostly the ground's fragments).
 const char* const kVertex = R"(
 uniform mat4 u_model;
 uniform mat3 u_normalMatrix;
 uniform mat4 u_viewProjection;
-out vec3 v_world;
-out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;
+#if VERTEX_LIT
+uniform vec3 u_towardsSun;
+uniform vec3 u_sunColor;
+uniform vec3 u_ambient;
+uniform vec3 u_cameraPosition;
+out vec3 v_ambientLight;
+out vec3 v_sunLight;
+out float v_fog;
+#else
+out vec3 v_world;
+out vec3 v_normal;
+#endif
 #if SHADOW_TAPS > 0
 uniform mat4 u_shadowMatrix;
 uniform float u_shadowOffset;
@@ -23,33 +55,45 @@ out vec3 v_shadow;
 #endif
 void main() {
     vec4 world = u_model * vec4(a_position, 1.0);
-    v_world = world.xyz;
-    v_normal = normalize(u_normalMatrix * a_normal);
+    vec3 normal = normalize(u_normalMatrix * a_normal);
     v_uv = a_uv;
     v_color = a_color;
+#if VERTEX_LIT
+    v_ambientLight = u_ambient * (0.8 + 0.2 * normal.y);
+    v_sunLight = u_sunColor * max(dot(normal, u_towardsSun), 0.0);
+    v_fog = fogAt(length(u_cameraPosition - world.xyz));
+#else
+    v_world = world.xyz;
+    v_normal = normal;
+#endif
 #if SHADOW_TAPS > 0
     // Looking the shadow up a little off the surface keeps it from shadowing itself.
-    v_shadow = (u_shadowMatrix * vec4(world.xyz + v_normal * u_shadowOffset, 1.0)).xyz;
+    v_shadow = (u_shadowMatrix * vec4(world.xyz + normal * u_shadowOffset, 1.0)).xyz;
 #endif
     gl_Position = u_viewProjection * world;
 }
 )";
 
 const char* const kFragment = R"(
-in vec3 v_world;
-in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
 uniform vec4 u_color;
 uniform sampler2D u_texture;
+uniform vec3 u_fogColor;
+out vec4 fragColor;
+#if VERTEX_LIT
+in vec3 v_ambientLight;
+in vec3 v_sunLight;
+in float v_fog;
+#else
+in vec3 v_world;
+in vec3 v_normal;
 uniform float u_time;
 uniform vec3 u_towardsSun;
 uniform vec3 u_sunColor;
 uniform vec3 u_ambient;
 uniform vec3 u_cameraPosition;
-uniform vec3 u_fogColor;
-uniform vec3 u_fogParameters;  // density, start, end
-out vec4 fragColor;
+#endif
 
 #if SHADOW_TAPS > 0
 in vec3 v_shadow;
@@ -80,6 +124,10 @@ void main() {
     base *= texture(u_texture, v_uv);
 #endif
     vec3 color = base.rgb;
+#if VERTEX_LIT
+    color = base.rgb * (v_ambientLight + v_sunLight * sunlight());
+    float fog = v_fog;
+#else
     vec3 toEye = u_cameraPosition - v_world;
     float distance = length(toEye);
 #if LIT
@@ -96,20 +144,17 @@ void main() {
     vec3 ambient = u_ambient * (0.8 + 0.2 * normal.y);
     color = base.rgb * (ambient + u_sunColor * diffuse);
 #if WATER
+    // The glint, power 80 by repeated squaring (a general power costs a logarithm and an
+    // exponential on software renderers).
     vec3 halfway = normalize(u_towardsSun + toEye / max(distance, 0.001));
-    color += u_sunColor * pow(max(dot(normal, halfway), 0.0), 80.0) * 0.6 * diffuse;
+    float glint = max(dot(normal, halfway), 0.0);
+    float glint4 = glint * glint * glint * glint;
+    float glint16 = glint4 * glint4 * glint4 * glint4;
+    float glint64 = glint16 * glint16 * glint16 * glint16;
+    color += u_sunColor * (glint64 * glint16) * 0.6 * diffuse;
 #endif
 #endif
-#if FOG == 1
-    float fog = clamp((distance - u_fogParameters.y) /
-                      max(u_fogParameters.z - u_fogParameters.y, 0.001), 0.0, 1.0);
-#elif FOG == 2
-    float fog = 1.0 - exp(-u_fogParameters.x * distance);
-#elif FOG == 3
-    float density = u_fogParameters.x * distance;
-    float fog = 1.0 - exp(-density * density);
-#else
-    float fog = 0.0;
+    float fog = fogAt(distance);
 #endif
     fragColor = vec4(mix(color, u_fogColor, fog), base.a);
 }
@@ -121,14 +166,14 @@ std::string definesOf(const MeshShaderFeatures& features) {
     };
     return define("LIT", features.lit ? 1 : 0) + define("TEXTURED", features.textured ? 1 : 0) +
            define("WATER", features.water ? 1 : 0) + define("SHADOW_TAPS", features.shadowTaps) +
-           define("FOG", features.fog);
+           define("FOG", features.fog) + define("VERTEX_LIT", features.vertexLit() ? 1 : 0);
 }
 
 }  // namespace
 
 MeshShader::MeshShader(const MeshShaderFeatures& features)
-    : program_("mesh", definesOf(features) + kMeshVertexInputs + kVertex,
-               definesOf(features) + kFragment) {
+    : program_("mesh", definesOf(features) + kMeshVertexInputs + kFog + kVertex,
+               definesOf(features) + kFog + kFragment) {
     if (!program_.valid()) return;
     auto at = [this](const char* name) { return program_.location(name); };
     at_ = {at("u_model"),        at("u_normalMatrix"),   at("u_viewProjection"),
@@ -146,11 +191,16 @@ MeshShader* MeshShaders::get(const MeshShaderFeatures& features) {
 }
 
 std::string MeshShaders::check() {
-    // The richest variant uses every line of the sources.
-    MeshShaderFeatures everything{true, true, true, 2, 3};
-    get(everything);
-    const auto& built = variants_[everything.key()];
-    return built->valid() ? "" : built->error();
+    // The richest variants, lit at the fragments and at the vertices, use every line of the
+    // sources between them.
+    for (const MeshShaderFeatures& everything :
+         {MeshShaderFeatures{true, true, true, 2, 3, true},
+          MeshShaderFeatures{true, true, false, 2, 3, false}}) {
+        get(everything);
+        const auto& built = variants_[everything.key()];
+        if (!built->valid()) return built->error();
+    }
+    return "";
 }
 
 }  // namespace platform

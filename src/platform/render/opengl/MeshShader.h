@@ -1,7 +1,8 @@
 // The shader of mesh surfaces, built in variants: each feature a surface or a frame may lack
 // (lighting, a texture, shadows and their softness, fog and its kind, moving water) is compiled
 // in or out, so that no fragment pays for what it does not use (software renderers run every
-// branch of a shader). Variants are built on first use.
+// branch of a shader). Lit one-sided surfaces other than water are lit at their vertices.
+// Variants are built on first use.
 #pragma once
 
 #include <map>
@@ -22,10 +23,15 @@ struct MeshShaderFeatures {
     int shadowTaps = 0;
     // 0 no fog, else the fog mode's number (FogMode + 1).
     int fog = 0;
+    // Both faces shown: the lighting needs to know per fragment which face it is on.
+    bool doubleSided = false;
 
+    // Lit at the vertices: lit, one-sided and not water (whose ripples and glint need every
+    // fragment's normal).
+    bool vertexLit() const { return lit && !water && !doubleSided; }
     int key() const {
         return (lit ? 1 : 0) | (textured ? 2 : 0) | (water ? 4 : 0) | (shadowTaps << 3) |
-               (fog << 5);
+               (fog << 5) | (vertexLit() ? 1 << 7 : 0);
     }
 };
 
