@@ -1,7 +1,7 @@
 // Draws the sky material behind everything as a gradient over the view: the material's
 // colour at the zenith, its colour property "_HorizonColor" at the horizon (a paler zenith colour
 // when it has none) and "_GroundColor" below the horizon (a darker horizon when it has none), with
-// a soft glow around the sun of strength "_SunGlow" (0.35 by default, 0 for none).
+// a soft glow around the sun of strength "_SunGlow" (0.35 by default, 0 for none) and its disc.
 #pragma once
 
 #include "platform/render/Material.h"
@@ -17,8 +17,8 @@ class SkyDrawer {
     SkyDrawer(const SkyDrawer&) = delete;
     SkyDrawer& operator=(const SkyDrawer&) = delete;
 
-    bool valid() const { return program_.valid(); }
-    const std::string& error() const { return program_.error(); }
+    bool valid() const { return dome_.valid() && disc_.valid(); }
+    const std::string& error() const { return dome_.valid() ? disc_.error() : dome_.error(); }
 
     // The three colours of a sky material.
     struct Gradient {
@@ -31,9 +31,15 @@ class SkyDrawer {
     void draw(const RenderView& view, const Material& sky, Vector3 towardsSun, Color sunColor);
 
   private:
-    ShaderProgram program_;
-    unsigned vertexArray_ = 0;
-    int inverseViewProjection_, cameraPosition_, zenith_, horizon_, ground_, towardsSun_, sunColor_;
+    // The uniforms' locations in one of the programs (-1 for those it lacks).
+    struct Locations {
+        int viewProjection, zenith, horizon, ground, towardsSun, sunColor;
+    };
+    ShaderProgram dome_;
+    ShaderProgram disc_;
+    Locations domeAt_{}, discAt_{};
+    unsigned domeArray_ = 0, domeVertices_ = 0, domeIndices_ = 0, discArray_ = 0;
+    int indexCount_ = 0;
 };
 
 }  // namespace platform
