@@ -1,12 +1,14 @@
 // The ground of a course hole drawn in tiles at three levels of detail: from wherever the camera
 // stands each tile is drawn at exactly one level, and where two tiles drawn at different levels
-// meet, their skirts close the gap between them.
+// meet, their skirts close the gap between them. The ground and the water take shadows but throw
+// none, so the sun's shadow map holds only what stands on them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -73,6 +75,20 @@ TEST_F(HoleTerrainTest, EveryTileIsDrawnAtOneLevelFromAnywhere) {
             }
         }
     }
+}
+
+TEST_F(HoleTerrainTest, TheGroundAndTheWaterTakeShadowsButThrowNone) {
+    // The first hole of the seaside course has water.
+    const auto tiles = buildTiles(1, 0);
+    ASSERT_FALSE(tiles.empty());
+    std::vector<std::string> drawn;
+    for (const platform::MeshRenderer* renderer : engine.findComponents<platform::MeshRenderer>()) {
+        SCOPED_TRACE(renderer->object().name());
+        drawn.push_back(renderer->object().name());
+        EXPECT_FALSE(renderer->castShadows());
+        EXPECT_TRUE(renderer->receiveShadows());
+    }
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "Sea"), drawn.end());
 }
 
 TEST_F(HoleTerrainTest, SkirtsReachPastTheGroundOfEveryLevelAlongTheSeams) {
