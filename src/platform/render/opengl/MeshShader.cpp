@@ -26,25 +26,36 @@ float fogAt(float distance) {
 }
 )";
 
-// A surface lit at its vertices (VERTEX_LIT) has its ambient and sunlight worked out there and
-// blended across its triangles, and its fog too; the fragments then only sample the shadow map.
-// On the finely cut ground the difference cannot be seen, and it takes most of a fragment's work
-// away (a software renderer's and a phone's frame is mostly the ground's fragments).
+// A surface lit at its vertices (VERTEX_LIT) has its colour, ambient light, sunlight and fog
+// worked out there and blended across its triangles, as far as the fragment's own terms allow:
+// v_lit is the colour without the sun's share that shadows take away (all of it without
+// shadows), v_sunlit that share, v_fogged the fog's own colour that a texture must not tint. An
+// untextured surface without shadows (the ground in the rain) is then one blended colour a
+// fragment. On the finely cut ground the difference cannot be seen, and it takes most of a
+// fragment's work away (a software renderer's and a phone's frame is mostly the ground's).
 const char* const kVertex = R"(
 uniform mat4 u_model;
 uniform mat3 u_normalMatrix;
 uniform mat4 u_viewProjection;
+#if TEXTURED
 out vec2 v_uv;
-out vec4 v_color;
+#endif
 #if VERTEX_LIT
+uniform vec4 u_color;
 uniform vec3 u_towardsSun;
 uniform vec3 u_sunColor;
 uniform vec3 u_ambient;
 uniform vec3 u_cameraPosition;
-out vec3 v_ambientLight;
-out vec3 v_sunLight;
-out float v_fog;
+uniform vec3 u_fogColor;
+out vec4 v_lit;
+#if SHADOW_TAPS > 0
+out vec3 v_sunlit;
+#endif
+#if TEXTURED
+out vec3 v_fogged;
+#endif
 #else
+out vec4 v_color;
 out vec3 v_world;
 out vec3 v_normal;
 #endif
@@ -56,13 +67,29 @@ out vec3 v_shadow;
 void main() {
     vec4 world = u_model * vec4(a_position, 1.0);
     vec3 normal = normalize(u_normalMatrix * a_normal);
+#if TEXTURED
     v_uv = a_uv;
-    v_color = a_color;
+#endif
 #if VERTEX_LIT
-    v_ambientLight = u_ambient * (0.8 + 0.2 * normal.y);
-    v_sunLight = u_sunColor * max(dot(normal, u_towardsSun), 0.0);
-    v_fog = fogAt(length(u_cameraPosition - world.xyz));
+    vec4 base = u_color * a_color;
+    float fog = fogAt(length(u_cameraPosition - world.xyz));
+    // A sky-and-ground ambient: surfaces facing up get more of it than those facing down.
+    vec3 ambient = base.rgb * u_ambient * (0.8 + 0.2 * normal.y) * (1.0 - fog);
+    vec3 sunlit = base.rgb * u_sunColor * max(dot(normal, u_towardsSun), 0.0) * (1.0 - fog);
+    vec3 fogged = u_fogColor * fog;
+    v_lit = vec4(ambient, base.a);
+#if SHADOW_TAPS > 0
+    v_sunlit = sunlit;
 #else
+    v_lit.rgb += sunlit;
+#endif
+#if TEXTURED
+    v_fogged = fogged;
+#else
+    v_lit.rgb += fogged;
+#endif
+#else
+    v_color = a_color;
     v_world = world.xyz;
     v_normal = normal;
 #endif
@@ -75,24 +102,30 @@ void main() {
 )";
 
 const char* const kFragment = R"(
+#if TEXTURED
 in vec2 v_uv;
-in vec4 v_color;
-uniform vec4 u_color;
 uniform sampler2D u_texture;
-uniform vec3 u_fogColor;
+#endif
 out vec4 fragColor;
 #if VERTEX_LIT
-in vec3 v_ambientLight;
-in vec3 v_sunLight;
-in float v_fog;
+in vec4 v_lit;
+#if SHADOW_TAPS > 0
+in vec3 v_sunlit;
+#endif
+#if TEXTURED
+in vec3 v_fogged;
+#endif
 #else
+in vec4 v_color;
 in vec3 v_world;
 in vec3 v_normal;
+uniform vec4 u_color;
 uniform float u_time;
 uniform vec3 u_towardsSun;
 uniform vec3 u_sunColor;
 uniform vec3 u_ambient;
 uniform vec3 u_cameraPosition;
+uniform vec3 u_fogColor;
 #endif
 
 #if SHADOW_TAPS > 0
@@ -119,15 +152,22 @@ float sunlight() { return 1.0; }
 #endif
 
 void main() {
+#if VERTEX_LIT
+    vec4 color = v_lit;
+#if SHADOW_TAPS > 0
+    color.rgb += v_sunlit * sunlight();
+#endif
+#if TEXTURED
+    vec4 texel = texture(u_texture, v_uv);
+    color = vec4(color.rgb * texel.rgb + v_fogged, color.a * texel.a);
+#endif
+    fragColor = color;
+#else
     vec4 base = u_color * v_color;
 #if TEXTURED
     base *= texture(u_texture, v_uv);
 #endif
     vec3 color = base.rgb;
-#if VERTEX_LIT
-    color = base.rgb * (v_ambientLight + v_sunLight * sunlight());
-    float fog = v_fog;
-#else
     vec3 toEye = u_cameraPosition - v_world;
     float distance = length(toEye);
 #if LIT
@@ -140,7 +180,6 @@ void main() {
     normal = normalize(normal + vec3(slope.x, 0.0, slope.y) * 0.07);
 #endif
     float diffuse = max(dot(normal, u_towardsSun), 0.0) * sunlight();
-    // A sky-and-ground ambient: surfaces facing up get more of it than those facing down.
     vec3 ambient = u_ambient * (0.8 + 0.2 * normal.y);
     color = base.rgb * (ambient + u_sunColor * diffuse);
 #if WATER
@@ -154,9 +193,8 @@ void main() {
     color += u_sunColor * (glint64 * glint16) * 0.6 * diffuse;
 #endif
 #endif
-    float fog = fogAt(distance);
+    fragColor = vec4(mix(color, u_fogColor, fogAt(distance)), base.a);
 #endif
-    fragColor = vec4(mix(color, u_fogColor, fog), base.a);
 }
 )";
 
