@@ -26,7 +26,9 @@
 # NEVERPUTT_RC adds neverputt configuration lines (default "aniso 0", which turns off its
 # anisotropic filtering, which llvmpipe draws very slowly). SCREENS picks the screens (default all).
 # DISPLAY_NUMBER (default 77) is the Xvfb display, BUILD_DIR the build directory (default
-# build-release). Extra arguments go to every Fairway run. Installs what is missing with apt-get.
+# build-release); FAIRWAY_BINARY measures a fairway built elsewhere (an older commit's, say)
+# instead of building one. Extra arguments go to every Fairway run. Installs what is missing with
+# apt-get.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$top/build-release}
@@ -49,8 +51,13 @@ if ((${#missing[@]})); then
     "${sudo[@]}" apt-get install -y "${missing[@]}" >/dev/null
 fi
 
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFAIRWAY_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" --target fairway >/dev/null
+if [[ -n "${FAIRWAY_BINARY:-}" ]]; then
+    fairway=$FAIRWAY_BINARY
+else
+    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFAIRWAY_BENCHMARKS=OFF >/dev/null
+    cmake --build "$build" --target fairway >/dev/null
+    fairway=$build/fairway
+fi
 
 work=$(mktemp -d)
 children=()
@@ -149,7 +156,7 @@ fairway_run() { # PREFS SCENE_ARGS FRAMES LEAD_IN_LINES...  -> "ticks wall_ns"
     start=$(date +%s%N)
     ticks=$(
         # shellcheck disable=SC2086
-        taskset -c "$cores" "$build/fairway" $scene --prefs "$work/prefs.json" \
+        taskset -c "$cores" "$fairway" $scene --prefs "$work/prefs.json" \
             --log "$work/fairway.log" --script "$work/run.script" "${extra[@]}" >/dev/null
         # This shell has waited for the game, so its children's times are the game's.
         awk '{print $16 + $17}' "/proc/$BASHPID/stat"
@@ -174,7 +181,7 @@ fairway_start() { # PREFS SCENE_ARGS LEAD_IN_LINES...
     printf '%s\n' "$prefs" >"$work/prefs.json"
     { printf '%s\n' "$@"; echo "frames 100000"; } >"$work/stay.script"
     # shellcheck disable=SC2086
-    taskset -c "$cores" "$build/fairway" $scene --prefs "$work/prefs.json" \
+    taskset -c "$cores" "$fairway" $scene --prefs "$work/prefs.json" \
         --log "$work/fairway.log" --script "$work/stay.script" "${extra[@]}" >/dev/null &
     fairway_pid=$!
 }
