@@ -34,37 +34,39 @@ export async function phonePage(context) {
   page.on("pageerror", (error) => lines.push("page error: " + error.message));
   page.lines = lines;
   // Touches through the browser's own input (DevTools protocol): the page sees real touch
-  // events, one finger.
+  // events, one finger. The mouse's are the browser's own too.
   const devtools = await context.newCDPSession(page);
   const touch = (type, points) => devtools.send("Input.dispatchTouchEvent", {
     type, touchPoints: points.map(([x, y]) => ({ x, y, id: 0 })) });
+  const pointers = {
+    touch: { down: (at) => touch("touchStart", [at]), move: (at) => touch("touchMove", [at]),
+             up: () => touch("touchEnd", []) },
+    mouse: { down: async ([x, y]) => { await page.mouse.move(x, y); await page.mouse.down(); },
+             move: ([x, y]) => page.mouse.move(x, y), up: () => page.mouse.up() },
+  };
   page.control = async (name, timeout = 30000) => {
     const handle = await page.waitForFunction((wanted) => window.Module && Module.locateControl &&
       Module.locateControl(wanted), name, { timeout });
     const at = await handle.jsonValue();
     return [at.x, at.y];
   };
-  page.tapControl = async (name) => {
+  // Presses the control with a finger (or `by` "mouse"), holds it for `milliseconds`, lets go.
+  page.holdControl = async (name, milliseconds, by = "touch") => {
     const at = await page.control(name);
-    await touch("touchStart", [at]);
-    await page.waitForTimeout(60);
-    await touch("touchEnd", []);
+    await pointers[by].down(at);
+    await page.waitForTimeout(milliseconds);
+    await pointers[by].up();
   };
-  // Presses the control, moves the finger by (dx, dy) page pixels in `steps`, lets go.
-  page.dragControl = async (name, dx, dy, steps = 10) => {
+  page.tapControl = (name, by = "touch") => page.holdControl(name, 60, by);
+  // Presses the control, moves by (dx, dy) page pixels in `steps`, lets go.
+  page.dragControl = async (name, dx, dy, { steps = 10, by = "touch" } = {}) => {
     const [x, y] = await page.control(name);
-    await touch("touchStart", [[x, y]]);
+    await pointers[by].down([x, y]);
     for (let i = 1; i <= steps; ++i) {
       await page.waitForTimeout(30);
-      await touch("touchMove", [[x + dx * i / steps, y + dy * i / steps]]);
+      await pointers[by].move([x + dx * i / steps, y + dy * i / steps]);
     }
-    await touch("touchEnd", []);
-  };
-  page.holdControl = async (name, milliseconds) => {
-    const at = await page.control(name);
-    await touch("touchStart", [at]);
-    await page.waitForTimeout(milliseconds);
-    await touch("touchEnd", []);
+    await pointers[by].up();
   };
   // Like the script's `until`: each line is matched once, from just after the last match.
   let read = 0;

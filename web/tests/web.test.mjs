@@ -1,7 +1,8 @@
 // The web build in Debian's chromium at a phone's shape with touch: the way from the logo into
-// the setup menu, the store across a reload, the turn screen in portrait, a hidden page, and
-// offline play after the first visit. The game's state is read from its trace on the console.
-// Screenshots of each step go to SHOTS (printed).
+// the setup menu and a hole, shots by touch and by mouse, the pause by the back gesture and by
+// the keyboard, the store across a reload, the turn screen in portrait, the sound unlocked by
+// the first tap and stopped on a hidden page, and offline play after the first visit. The game's
+// state is read from its trace on the console. Screenshots of each step go to SHOTS (printed).
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
@@ -46,10 +47,10 @@ test("the logo leads to Home, and a tap on Play to the setup menu", async () => 
 });
 
 // Taps the control if it shows (after a moment to come up); whether it did.
-async function tapIfShown(page, name) {
+async function tapIfShown(page, name, by = "touch") {
   await page.waitForTimeout(700);
   const shown = await page.evaluate((wanted) => Module.locateControl(wanted) !== null, name);
-  if (shown) await page.tapControl(name);
+  if (shown) await page.tapControl(name, by);
   return shown;
 }
 
@@ -58,7 +59,7 @@ async function dismissAdverts(page) {
   for (let i = 0; i < 3 && (await tapIfShown(page, "AdClose")); ++i) {}
 }
 
-test("setup into a hole, a shot by touch that flies, the pause and the back gesture", async () => {
+test("setup into a hole, a shot by touch that flies, the pause by the back gesture, a shot by mouse, the pause by Escape", async () => {
   const context = await phoneContext(browser);
   const page = await phonePage(context);
   await page.goto(origin + tracedQuickAds);
@@ -101,10 +102,27 @@ test("setup into a hole, a shot by touch that flies, the pause and the back gest
   await page.waitForTimeout(1200);
   await page.screenshot({ path: join(shots, "9-ball-flying.png") });
   await page.waitForLine(/Grounded/, 60000);
-  // The back gesture pauses the hole.
+  // The back gesture pauses the hole; Continue goes on.
   await page.goBack();
   await page.waitForLine(/^F\d+ timescale 0$/);
   await page.screenshot({ path: join(shots, "10-paused.png") });
+  await page.tapControl("Continue");
+  await page.waitForLine(/^F\d+ timescale 1$/);
+  // The next shot by mouse (its help closed by mouse first, when it shows): the arrow dragged,
+  // the shot button held and let go.
+  await tapIfShown(page, "CloseHelp", "mouse");
+  await page.control("ShotButton", 60000);
+  await page.dragControl("Arrow", -60, 0, { by: "mouse" });
+  // The arrow took the press and turned with the drag.
+  await page.waitForLine("Downnnnn");
+  await page.waitForLine(/^MousePOs /);
+  await page.holdControl("ShotButton", 700, "mouse");
+  await page.waitForLine(/^(F\d+ text ShotText 5|shot 5)$/, 30000);
+  await page.waitForLine(/Grounded/, 60000);
+  await page.screenshot({ path: join(shots, "11-mouse-shot.png") });
+  // Escape on the keyboard pauses the hole too.
+  await page.keyboard.press("Escape");
+  await page.waitForLine(/^F\d+ timescale 0$/);
   await context.close();
 });
 
@@ -144,20 +162,35 @@ test("in portrait the page shows the turn screen and no frame runs; landscape go
   await context.close();
 });
 
-test("a hidden page runs no frames and goes on when shown again", async () => {
+// The states of the page's sound (the browser's OpenAL contexts) are all `state`, within a while.
+async function soundIs(page, state) {
+  await page.waitForFunction((wanted) => {
+    const states = typeof AL === "undefined" ? [] : Object.values(AL.contexts)
+      .filter((context) => context && context.audioCtx).map((context) => context.audioCtx.state);
+    return states.length > 0 && states.every((each) => each === wanted);
+  }, state, { timeout: 10000 });
+}
+
+test("the first tap starts the sound; a hidden page runs no frames, its sound stopped, and goes on when shown again", async () => {
   const context = await phoneContext(browser);
   const page = await phonePage(context);
   await page.goto(origin + traced);
   await page.waitForLine(/^F\d+ scene Logo$/);
+  await soundIs(page, "suspended");
+  // The logo takes no taps: this one only unlocks the sound.
+  await page.touchscreen.tap(...at(640, 360));
+  await soundIs(page, "running");
   const setHidden = (hidden) => page.evaluate((value) => {
     Object.defineProperty(document, "hidden", { value, configurable: true });
     Object.defineProperty(document, "visibilityState", { value: value ? "hidden" : "visible", configurable: true });
     document.dispatchEvent(new Event("visibilitychange"));
   }, hidden);
   await setHidden(true);
+  await soundIs(page, "suspended");
   await page.waitForTimeout(4000);
   assert.equal(page.lines.some((line) => / scene Home$/.test(line)), false);
   await setHidden(false);
+  await soundIs(page, "running");
   await page.waitForLine(/^F\d+ scene Home$/);
   await page.screenshot({ path: join(shots, "5-shown-again.png") });
   await context.close();
