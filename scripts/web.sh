@@ -6,7 +6,8 @@
 #                           build-web/site/ (a static folder any web server can serve)
 #   scripts/web.sh serve    builds, then serves the site on this machine's addresses (PORT, 8080)
 #   scripts/web.sh test     builds, then runs the headless tests under node and the browser tests
-#   scripts/web.sh bench    builds, then measures the download, the first frame and the frame rate
+#   scripts/web.sh bench    builds, then measures the download, the first frame and the frame rate,
+#                           and the desktop window's frame rate on the same hole beside it
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 command=${1:-build}
@@ -94,8 +95,30 @@ case "$command" in
         done
         printf '%-24s %9d bytes (budget 1048576)\n' "download" "$total"
         [[ $total -le 1048576 ]]
-        # The first frame over a phone's network and a rainy hole's frame rate, in chromium.
-        (cd "$top/web/tests" && { [[ -d node_modules/playwright-core ]] ||
-            npm ci --no-audit --no-fund --silent; } && node bench.mjs "$site") ;;
+        # The first frame over a phone's network and a rainy hole's frame rate, in chromium;
+        # then the same hole at the same canvas sizes in the desktop's window (SDL's offscreen
+        # driver on Mesa's software renderer), in the same run on the same machine. CORES (e.g.
+        # 0,1) holds both to those processor cores.
+        hole=(--ads none --autoplay --course 2 --weather rainy --seed 1 --scene Mode2)
+        pin=()
+        [[ -n "${CORES:-}" ]] && pin=(taskset -c "$CORES")
+        browser=$(cd "$top/web/tests" && { [[ -d node_modules/playwright-core ]] ||
+            npm ci --no-audit --no-fund --silent; } && "${pin[@]}" node bench.mjs "$site" "${hole[*]}")
+        echo "$browser"
+        desktop="$top/build-release"
+        env -u PKG_CONFIG_LIBDIR cmake -S "$top" -B "$desktop" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DFAIRWAY_BENCHMARKS=OFF >/dev/null
+        env -u PKG_CONFIG_LIBDIR nice cmake --build "$desktop" -j "$jobs" --target fairway >/dev/null
+        work=$(mktemp -d)
+        trap 'rm -rf "$work"' EXIT
+        for size in $(grep -o 'canvas [0-9]*x[0-9]*' <<<"$browser" | cut -d' ' -f2); do
+            report=$(SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe \
+                ALSOFT_DRIVERS=null "${pin[@]}" "$desktop/fairway" --bench 600 --size "$size" \
+                --prefs "$work/prefs.json" "${hole[@]}")
+            rm -f "$work/prefs.json"
+            printf 'rainy hole in the desktop window at %s: %s frames a second unpaced; %s\n' \
+                "$size" "$(sed -n 's/^frames per second: //p' <<<"$report")" \
+                "$(grep -m1 -o 'the world drawn at .*' <<<"$report")"
+        done ;;
     *) echo "usage: scripts/web.sh [build|serve|test|bench]" >&2; exit 2 ;;
 esac
