@@ -79,10 +79,15 @@ OpenGLRendererInfo inspectContext(const OpenGLRenderSettings& settings) {
         settings.shadowMapSize > 0 ? settings.shadowMapSize : (info.software ? 640 : 2048);
     info.worldScale = settings.worldScale;
     // The window's own depth buffer, if it has one: full-size frames can be drawn straight onto it.
-    GLint depthBits = 0;
+    // Its size is asked only of a depth buffer that is there: WebGL refuses the question otherwise.
+    GLint depthType = GL_NONE, depthBits = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
-                                          GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+                                          GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &depthType);
+    if (depthType != GL_NONE) {
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
+                                              GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+    }
     info.windowDepth = depthBits > 0;
     return info;
 }
