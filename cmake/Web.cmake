@@ -65,8 +65,9 @@ target_link_options(fairway_dependencies INTERFACE -fexceptions -sALLOW_MEMORY_G
 function(fairway_web_site)
     set(site ${CMAKE_BINARY_DIR}/site)
     set_target_properties(fairway PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site} SUFFIX ".js")
-    target_link_options(fairway PRIVATE -O3 -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2
-        -sFULL_ES3=1 -lopenal -lidbfs.js -sINVOKE_RUN=0 -sENVIRONMENT=web -sEXIT_RUNTIME=0
+    # Without FULL_ES3: the renderer keeps every vertex and index in buffers, and the emulation of
+    # client-side arrays would look up the index buffer at every vertex array bound.
+    target_link_options(fairway PRIVATE -O3 -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2 -lopenal -lidbfs.js -sINVOKE_RUN=0 -sENVIRONMENT=web -sEXIT_RUNTIME=0
         -sMODULARIZE=0 "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','ENV','addRunDependency','removeRunDependency','ccall']"
         -sEXPORTED_FUNCTIONS=['_main','_fairway_locate_control'] --closure=0)
     # The icons, drawn at build time by the game's sprite drawing, run under node.
