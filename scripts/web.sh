@@ -50,7 +50,10 @@ if [[ ! -f "$prefix/done" ]]; then
     emcmake cmake -S "$deps"/staging/box2d-*/ -B "$deps/staging/build-box2d" "${common[@]}" \
         -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_DOCS=OFF >/dev/null
     # GoogleTest's sources as Debian's googletest package installs them.
-    googletest_source=$(dpkg -L googletest | grep -m1 -E '/src/googletest$')
+    # (All of the list is read: a reader that stops at the first match can leave dpkg writing into
+    # a closed pipe, which fails the pipeline.)
+    googletest_source=$(dpkg -L googletest | grep -E '/src/googletest$')
+    googletest_source=${googletest_source%%$'\n'*}
     emcmake cmake -S "$googletest_source" -B "$deps/staging/build-googletest" "${common[@]}" \
         -Dgtest_disable_pthreads=ON >/dev/null
     for library in bullet box2d googletest; do
