@@ -92,7 +92,11 @@ function(fairway_web_site)
         if(NOT type STREQUAL "EXECUTABLE")
             continue()
         endif()
-        target_link_options(${target} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1)
+        # The tests' own code, compiled and linked at -O1: they run for seconds, and their build at
+        # -O3 (each link optimising the whole program again) was most of the gate's time. The game
+        # they test is the site's own library at -O3.
+        target_compile_options(${target} PRIVATE -O1)
+        target_link_options(${target} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1 -O1)
         if(target IN_LIST FAIRWAY_DEVICE_TESTS)
             set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
         else()
