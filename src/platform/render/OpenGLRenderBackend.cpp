@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/core/Node.h"
+#include "platform/render/opengl/BuiltOnFirstUse.h"
 #include "platform/render/opengl/DriverAllocations.h"
 #include "platform/render/opengl/InterfaceDrawer.h"
 #include "platform/render/opengl/MeshDrawer.h"
@@ -18,34 +19,34 @@
 
 namespace platform {
 
-// The drawers and caches that live as long as the backend (and the context).
+// The drawers and caches that live as long as the backend (and the context). What only some
+// screens draw (the sky, the shadow map, the world's stretch, the mesh shader's variants) is
+// built when a frame first needs it; what every screen draws is built at the start, where a
+// failure stops the renderer.
 class FrameDrawers {
   public:
     FrameDrawers(float anisotropy, int shadowMapSize, bool software)
-        : textures(anisotropy, !software), shadows(shadowMapSize) {}
+        : textures(anisotropy, !software),
+          shadows(shadowMapSize),
+          particles(tinted),
+          interface(tinted) {}
 
     // The first reason something could not be built; empty when everything works.
-    std::string error() {
-        if (!sky.valid()) return sky.error();
-        if (std::string problem = meshDrawer.check(); !problem.empty()) return problem;
-        if (!shadows.valid())
-            return shadows.error().empty() ? "the shadow map framebuffer is incomplete"
-                                           : shadows.error();
-        if (!particles.valid()) return particles.error();
-        if (!stretch.valid()) return stretch.error();
-        if (!interface.valid())
-            return interface.error().empty() ? "the interface font does not load"
-                                             : interface.error();
+    std::string error() const {
+        if (!tinted.valid()) return tinted.error();
+        if (!interface.valid()) return "the interface font does not load";
         return "";
     }
 
     MeshCache meshes;
     TextureCache textures;
-    SkyDrawer sky;
+    BuiltOnFirstUse<SkyDrawer> sky;
     MeshDrawer meshDrawer;
-    ShadowMap shadows;
+    BuiltOnFirstUse<ShadowMap> shadows;
+    // One program for the particles and the interface, which draw alike.
+    TintedTextureShader tinted;
     ParticleDrawer particles;
-    StretchDrawer stretch;
+    BuiltOnFirstUse<StretchDrawer> stretch;
     InterfaceDrawer interface;
 };
 
@@ -120,8 +121,15 @@ OpenGLRenderBackend::OpenGLRenderBackend(const OpenGLRenderSettings& settings,
                                          OpenGLRendererInfo info)
     : settings_(settings),
       info_(std::move(info)),
+      firstProgram_(ShaderProgram::built().size()),
       drawers_(
           std::make_unique<FrameDrawers>(info_.anisotropy, info_.shadowMapSize, info_.software)) {}
+
+std::vector<std::string> OpenGLRenderBackend::programsBuilt() const {
+    const std::vector<std::string>& all = ShaderProgram::built();
+    return {all.begin() + static_cast<std::ptrdiff_t>(std::min(firstProgram_, all.size())),
+            all.end()};
+}
 
 OpenGLRenderBackend::~OpenGLRenderBackend() {
     const DriverAllocations driverAllocations;
@@ -196,7 +204,9 @@ SceneLighting OpenGLRenderBackend::lightScene(const RenderFrame& frame) {
     const bool shadows = sun->light->shadows() != LightShadows::None && strength > 0.0f &&
                          sun->light->intensity() > 0.0f;
     if (!frame.mainCamera || !shadows) return lighting;
-    ShadowMap& map = drawers_->shadows;
+    ShadowMap* built = drawers_->shadows.get();
+    if (!built) return lighting;
+    ShadowMap& map = *built;
     const Camera& main = *frame.mainCamera;
     map.fit(main, shine, settings_.shadowDistance);
     map.draw(frame.items, main.cullingMask(), drawers_->meshes);
@@ -272,9 +282,10 @@ void OpenGLRenderBackend::drawView(const RenderFrame& frame, const RenderView& v
     glDisable(GL_SCISSOR_TEST);
     drawers.meshDrawer.begin(view, frame.items, lighting);
     drawers.meshDrawer.drawOpaque(drawers.meshes, drawers.textures);
-    if (sky) {
-        drawers.sky.draw(view, *frame.skybox, lighting.towardsSun,
-                         sunOf(frame) ? lighting.sunColor : Color::black());
+    SkyDrawer* skyDrawer = sky ? drawers.sky.get() : nullptr;
+    if (skyDrawer) {
+        skyDrawer->draw(view, *frame.skybox, lighting.towardsSun,
+                        sunOf(frame) ? lighting.sunColor : Color::black());
     }
     drawers.meshDrawer.drawBlended(drawers.meshes, drawers.textures);
     drawCalls_.meshes += drawers.meshDrawer.drawCalls();
@@ -292,7 +303,8 @@ void OpenGLRenderBackend::stretchWorld(const FrameLayout& layout) {
     } else {
         target_.bind(layout.width, layout.height, false);
     }
-    drawers_->stretch.draw(world_.colorTexture(), layout.width, layout.height);
+    if (StretchDrawer* stretch = drawers_->stretch.get())
+        stretch->draw(world_.colorTexture(), layout.width, layout.height);
     endPass(&DrawingPassTimes::upscale);
 }
 

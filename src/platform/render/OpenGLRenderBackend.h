@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/RenderBackend.h"
 #include "platform/render/opengl/FrameTarget.h"
@@ -103,6 +104,9 @@ class OpenGLRenderBackend : public RenderBackend {
     void setPassTiming(bool on) { passTiming_ = on; }
     const DrawingPassTimes& lastPassTimes() const { return passTimes_; }
     const DrawCallCounts& lastDrawCalls() const { return drawCalls_; }
+    // The names of the shader programs built since the backend started, in order: what a screen
+    // has drawn with (programs are built the first time a frame needs them).
+    std::vector<std::string> programsBuilt() const;
     // Waits until everything drawn so far is finished (benchmarks; never in a frame).
     void finish() const;
     // The last drawn frame (empty before the first, or when frames are not kept), and the same
@@ -136,6 +140,7 @@ class OpenGLRenderBackend : public RenderBackend {
 
     OpenGLRenderSettings settings_;
     OpenGLRendererInfo info_;
+    size_t firstProgram_ = 0;  // programs built in the process before this backend
     std::unique_ptr<FrameDrawers> drawers_;
     FrameTarget target_;
     // The 3D world at a reduced size, when it is drawn smaller than the frame.

@@ -1,13 +1,17 @@
 // The OpenGL backend's drawing of the world, rendered offscreen: a scene is drawn (lit faces,
 // the sun's shadow where it falls, its map kept while the camera moves a little), the sky shows
 // its colours and differs between skies, cameras clear as they are told, and particles are quads
-// facing the camera, stretched along their movement when their material asks for it.
+// facing the camera, stretched along their movement when their material asks for it. Shader
+// programs are built only for what a frame draws, and the particles share the interface's.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/render/Light.h"
 #include "platform/render/OffscreenRendering.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/opengl/MeshShader.h"
 
 namespace platform {
 namespace {
@@ -253,6 +257,51 @@ TEST_F(OpenGLSceneTest, ParticlesFaceTheCameraAndStreakAlongTheirMovement) {
 
     rain.renderer().enabled = false;
     EXPECT_LT(extent(draw()).x, 0.0f) << "a disabled particle renderer draws nothing";
+}
+
+TEST_F(OpenGLSceneTest, ProgramsAreBuiltForWhatAFrameDrawsAndTheParticlesShareTheInterfaces) {
+    Camera& camera = addCamera({0, 6, -12}, {0, 0, 0});
+    camera.setClearMode(CameraClear::SolidColor);
+    addBox("Ground", {0, -0.05f, 0}, {40, 0.1f, 40}, {0.3f, 0.7f, 0.3f, 1});
+    addBox("Slab", {0, 3, 0}, {3, 0.2f, 3}, {0.8f, 0.2f, 0.2f, 1});
+    // Rain: a sun that casts no shadows, particles and an interface over them.
+    Light& sun = addSun(engine(), {50, 30, 0}, LightShadows::Soft);
+    sun.setShadowStrength(0);
+    auto& rain = engine().createObject("Rain").addComponent<ParticleEmitter>();
+    rain.setPlayOnAwake(false);
+    rain.renderer().material = colored("RainMaterial", Color::white(), "Particles/Alpha Blended");
+    engine().clock().setTimeScale(0);
+    EmitParams drop;
+    drop.startSize = 0.4f;
+    drop.startLifetime = 5;
+    rain.emit(drop, 1);
+    addImage(addCanvas(), "Panel", {0, 0}, {200, 100}, Color::white());
+    auto built = [&](const std::string& name) {
+        const std::vector<std::string> programs = renderer().programsBuilt();
+        return std::count(programs.begin(), programs.end(), name);
+    };
+
+    draw();
+    ASSERT_GT(renderer().lastDrawCalls().particles, 0);
+    ASSERT_GT(renderer().lastDrawCalls().interface, 0);
+    EXPECT_EQ(built("tinted texture"), 1) << "one program for the particles and the interface";
+    EXPECT_EQ(built("shadow"), 0) << "no shadows cast, no shadow program";
+    EXPECT_EQ(built("stretch"), 0) << "the world is drawn at full size";
+    EXPECT_EQ(built("sky"), 0) << "the camera clears to a colour";
+
+    sun.setShadowStrength(1);
+    draw();
+    ASSERT_GT(renderer().lastDrawCalls().shadows, 0);
+    draw();
+    EXPECT_EQ(built("shadow"), 1) << "built on the first frame with shadows, and kept";
+    EXPECT_EQ(built("tinted texture"), 1);
+}
+
+TEST_F(OpenGLSceneTest, TheRichestMeshShaderVariantsBuild) {
+    // Variants are built when a surface first needs them: this check stands in for the build of
+    // every one at the start.
+    MeshShaders shaders;
+    EXPECT_EQ(shaders.check(), "");
 }
 
 TEST_F(OpenGLSceneTest, SoftwareRenderersKeepAnisotropicFilteringOff) {

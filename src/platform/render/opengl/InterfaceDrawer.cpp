@@ -24,7 +24,7 @@ bool sameClip(const std::optional<Rectangle>& a, const std::optional<Rectangle>&
 
 }  // namespace
 
-InterfaceDrawer::InterfaceDrawer() {
+InterfaceDrawer::InterfaceDrawer(const TintedTextureShader& shader) : shader_(shader) {
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glBindVertexArray(vertexArray_);

@@ -24,15 +24,14 @@ class Text;
 
 class InterfaceDrawer {
   public:
-    InterfaceDrawer();
+    // The shader is shared with the particles and outlives the drawer.
+    explicit InterfaceDrawer(const TintedTextureShader& shader);
     ~InterfaceDrawer();
     InterfaceDrawer(const InterfaceDrawer&) = delete;
     InterfaceDrawer& operator=(const InterfaceDrawer&) = delete;
 
-    bool valid() const { return shader_.valid() && figures_.valid() && font_.valid(); }
-    const std::string& error() const {
-        return shader_.valid() ? figures_.error() : shader_.error();
-    }
+    // Whether the font loads.
+    bool valid() const { return font_.valid(); }
 
     // Draws onto the bound framebuffer of the given size in pixels; figures take their meshes'
     // buffers from `meshes`.
@@ -58,7 +57,7 @@ class InterfaceDrawer {
     void useBatch(unsigned texture, const std::optional<Rectangle>& clip);
     unsigned fontTexture();
 
-    TintedTextureShader shader_;
+    const TintedTextureShader& shader_;
     InterfaceFigures figures_;
     unsigned vertexArray_ = 0, vertexBuffer_ = 0;
     FontAtlas font_;

@@ -87,12 +87,14 @@ int InterfaceFigures::add(const VisibleElement& part, bool joinLast) {
 void InterfaceFigures::draw(int width, int height, MeshCache& meshes, TextureCache& textures) {
     drawCalls_ = 0;
     if (figures_.empty()) return;
+    const InterfaceFigureShader* shader = shader_.get();
+    if (!shader) return;
     GLint drawFramebuffer = 0, readFramebuffer = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFramebuffer);
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
     while (targets_.size() < figures_.size())
         targets_.push_back(std::make_unique<InterfaceFigureImage>());
-    shader_.use();
+    shader->use();
     for (size_t i = 0; i < figures_.size(); ++i)
         drawFigure(figures_[i], *targets_[i], width, height, meshes, textures);
     glFrontFace(GL_CCW);
@@ -166,8 +168,8 @@ void InterfaceFigures::drawFigure(Figure& figure, InterfaceFigureImage& target, 
             }
             const Matrix4& toPixels = item.part->toPixels;
             glFrontFace(mirrors(toPixels) ? GL_CW : GL_CCW);
-            shader_.setSurface(projection * toPixels, toPixels, item.material->color(), style.lit,
-                               !style.transparent);
+            shader_.ifBuilt()->setSurface(projection * toPixels, toPixels, item.material->color(),
+                                          style.lit, !style.transparent);
             glBindTexture(GL_TEXTURE_2D, textures.texture(item.material->texture()));
             glBindVertexArray(item.buffers->vertexArray);
             glDrawElements(GL_TRIANGLES, item.buffers->indexCount, GL_UNSIGNED_INT, nullptr);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/math/Matrix4.h"
+#include "platform/render/opengl/BuiltOnFirstUse.h"
 #include "platform/render/opengl/InterfaceFigureImage.h"
 #include "platform/render/opengl/InterfaceFigureShader.h"
 #include "platform/ui/Rectangle.h"
@@ -38,9 +39,6 @@ class InterfaceFigures {
         Rectangle area;
         Rectangle uv;
     };
-
-    bool valid() const { return shader_.valid(); }
-    const std::string& error() const { return shader_.error(); }
 
     // Forgets the last frame's figures.
     void clear() { figures_.clear(); }
@@ -68,7 +66,8 @@ class InterfaceFigures {
     void drawFigure(Figure& figure, InterfaceFigureImage& target, int width, int height,
                     MeshCache& meshes, TextureCache& textures);
 
-    InterfaceFigureShader shader_;
+    // Built when the first figure is drawn: most screens show none.
+    BuiltOnFirstUse<InterfaceFigureShader> shader_;
     std::vector<Figure> figures_;
     // One image a figure.
     std::vector<std::unique_ptr<InterfaceFigureImage>> targets_;

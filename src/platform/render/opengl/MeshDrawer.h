@@ -32,9 +32,6 @@ struct SceneLighting {
 
 class MeshDrawer {
   public:
-    // The first reason a shader does not build; empty when they do.
-    std::string check() { return shaders_.check(); }
-
     // Sorts the items the view's camera sees into opaque and blended ones.
     void begin(const RenderView& view, const std::vector<RenderItem>& items,
                const SceneLighting& lighting);

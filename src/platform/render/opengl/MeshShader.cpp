@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/Log.h"
 #include "platform/render/opengl/MeshVertexInputs.h"
 
 namespace platform {
@@ -224,7 +225,12 @@ MeshShader::MeshShader(const MeshShaderFeatures& features)
 
 MeshShader* MeshShaders::get(const MeshShaderFeatures& features) {
     auto& variant = variants_[features.key()];
-    if (!variant) variant = std::make_unique<MeshShader>(features);
+    if (!variant) {
+        variant = std::make_unique<MeshShader>(features);
+        if (!variant->valid())
+            log("The OpenGL renderer leaves out surfaces whose shader does not build: " +
+                variant->error());
+    }
     return variant->valid() ? variant.get() : nullptr;
 }
 

@@ -64,7 +64,8 @@ class MeshShaders {
   public:
     // The variant, built now if needed; null when it does not build.
     MeshShader* get(const MeshShaderFeatures& features);
-    // The first build error, for reporting at start-up.
+    // Builds the richest variants, which use every line of the sources, and returns the first
+    // build error (empty when they build): a check for tests, since variants are built lazily.
     std::string check();
 
   private:

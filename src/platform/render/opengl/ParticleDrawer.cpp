@@ -42,7 +42,7 @@ GLuint makeDot() {
 
 }  // namespace
 
-ParticleDrawer::ParticleDrawer() {
+ParticleDrawer::ParticleDrawer(const TintedTextureShader& shader) : shader_(shader) {
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);

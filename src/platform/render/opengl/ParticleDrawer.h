@@ -22,13 +22,11 @@ class ParticleEmitter;
 
 class ParticleDrawer {
   public:
-    ParticleDrawer();
+    // The shader is shared with the interface and outlives the drawer.
+    explicit ParticleDrawer(const TintedTextureShader& shader);
     ~ParticleDrawer();
     ParticleDrawer(const ParticleDrawer&) = delete;
     ParticleDrawer& operator=(const ParticleDrawer&) = delete;
-
-    bool valid() const { return shader_.valid(); }
-    const std::string& error() const { return shader_.error(); }
 
     void draw(const RenderView& view, const std::vector<const ParticleEmitter*>& emitters,
               TextureCache& textures);
@@ -43,7 +41,7 @@ class ParticleDrawer {
     };
     void appendQuads(const RenderView& view, const ParticleEmitter& emitter);
 
-    TintedTextureShader shader_;
+    const TintedTextureShader& shader_;
     unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     unsigned dot_ = 0;
     size_t indexCapacity_ = 0;

@@ -25,6 +25,11 @@ std::string infoLog(GLuint object, bool isProgram) {
     return text.data();
 }
 
+std::vector<std::string>& builtNames() {
+    static std::vector<std::string> names;
+    return names;
+}
+
 GLuint compile(GLenum stage, const std::string& source, std::string& error) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
@@ -76,6 +81,11 @@ ShaderProgram::ShaderProgram(const std::string& name, const std::string& vertexB
         return;
     }
     program_ = program;
+    builtNames().push_back(name);
+}
+
+const std::vector<std::string>& ShaderProgram::built() {
+    return builtNames();
 }
 
 ShaderProgram::~ShaderProgram() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -27,6 +28,8 @@ class ShaderProgram {
 
     // The lines every source starts with on the current context.
     static std::string prelude();
+    // The names of the programs built so far in this process, in order (diagnostics).
+    static const std::vector<std::string>& built();
 
   private:
     unsigned program_ = 0;

@@ -98,13 +98,15 @@ void setColor(int location, Color color) {
 
 }  // namespace
 
-SkyDrawer::SkyDrawer()
-    : dome_("sky", kDomeVertex, kDomeFragment), disc_("sun disc", kDiscVertex, kDiscFragment) {
+SkyDrawer::Disc::Disc() : program("sun disc", kDiscVertex, kDiscFragment) {
+    at = {program.location("u_viewProjection"), -1, -1, -1, program.location("u_towardsSun"),
+          program.location("u_sunColor")};
+}
+
+SkyDrawer::SkyDrawer() : dome_("sky", kDomeVertex, kDomeFragment) {
     auto at = [this](const char* name) { return dome_.location(name); };
     domeAt_ = {at("u_viewProjection"), at("u_zenith"),     at("u_horizon"),
                at("u_ground"),         at("u_towardsSun"), at("u_sunColor")};
-    discAt_ = {disc_.location("u_viewProjection"), -1, -1, -1, disc_.location("u_towardsSun"),
-               disc_.location("u_sunColor")};
 
     std::vector<float> directions;
     constexpr float kRadians = 3.14159265f / 180.0f;
@@ -185,11 +187,11 @@ void SkyDrawer::draw(const RenderView& view, const Material& sky, Vector3 toward
     glDisable(GL_CULL_FACE);
     glBindVertexArray(domeArray_);
     glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_SHORT, nullptr);
-    if (glow.r + glow.g + glow.b > 0) {
-        disc_.use();
-        glUniformMatrix4fv(discAt_.viewProjection, 1, GL_FALSE, viewProjection.data());
-        glUniform3f(discAt_.towardsSun, towardsSun.x, towardsSun.y, towardsSun.z);
-        setColor(discAt_.sunColor, glow);
+    if (const Disc* disc = glow.r + glow.g + glow.b > 0 ? disc_.get() : nullptr) {
+        disc->program.use();
+        glUniformMatrix4fv(disc->at.viewProjection, 1, GL_FALSE, viewProjection.data());
+        glUniform3f(disc->at.towardsSun, towardsSun.x, towardsSun.y, towardsSun.z);
+        setColor(disc->at.sunColor, glow);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE);
         glBindVertexArray(discArray_);

@@ -6,6 +6,7 @@
 
 #include "platform/render/Material.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/render/opengl/BuiltOnFirstUse.h"
 #include "platform/render/opengl/ShaderProgram.h"
 
 namespace platform {
@@ -17,8 +18,8 @@ class SkyDrawer {
     SkyDrawer(const SkyDrawer&) = delete;
     SkyDrawer& operator=(const SkyDrawer&) = delete;
 
-    bool valid() const { return dome_.valid() && disc_.valid(); }
-    const std::string& error() const { return dome_.valid() ? disc_.error() : dome_.error(); }
+    bool valid() const { return dome_.valid(); }
+    const std::string& error() const { return dome_.error(); }
 
     // The three colours of a sky material.
     struct Gradient {
@@ -35,9 +36,17 @@ class SkyDrawer {
     struct Locations {
         int viewProjection, zenith, horizon, ground, towardsSun, sunColor;
     };
+    // The sun's disc, built when a sun first glows: an overcast sky has none.
+    struct Disc {
+        Disc();
+        bool valid() const { return program.valid(); }
+        const std::string& error() const { return program.error(); }
+        ShaderProgram program;
+        Locations at{};
+    };
     ShaderProgram dome_;
-    ShaderProgram disc_;
-    Locations domeAt_{}, discAt_{};
+    BuiltOnFirstUse<Disc> disc_;
+    Locations domeAt_{};
     unsigned domeArray_ = 0, domeVertices_ = 0, domeIndices_ = 0, discArray_ = 0;
     int indexCount_ = 0;
 };
