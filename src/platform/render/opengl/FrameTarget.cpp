@@ -22,7 +22,7 @@ void FrameTarget::bind(int width, int height, bool depth) {
         glGenFramebuffers(1, &framebuffer_);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         color_ = attachColorTexture(width, height, ColorLayout::WindowSurface);
-        if (depth) depth_ = attachDepthBuffer(width, height, true);
+        if (depth) depth_ = attachDepthBuffer(width, height);
         width_ = width;
         height_ = height;
         hasDepth_ = depth;

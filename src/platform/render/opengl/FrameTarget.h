@@ -36,8 +36,8 @@ class FrameTarget {
     FrameTarget(const FrameTarget&) = delete;
     FrameTarget& operator=(const FrameTarget&) = delete;
 
-    // Binds the framebuffer for drawing, made or remade at this size, with a depth and stencil
-    // buffer or without.
+    // Binds the framebuffer for drawing, made or remade at this size, with a depth buffer or
+    // without.
     void bind(int width, int height, bool depth);
     // Copies the frame onto the default framebuffer (the window's back buffer) of that size,
     // stretched if the window's size has just changed.

@@ -14,9 +14,9 @@ enum class ColorLayout {
 
 // A colour texture of that size, attached as colour 0 of the bound framebuffer.
 unsigned attachColorTexture(int width, int height, ColorLayout layout);
-// A depth buffer (with a stencil buffer when asked) of that size, attached to the bound
-// framebuffer.
-unsigned attachDepthBuffer(int width, int height, bool stencil);
+// A depth buffer of that size, attached to the bound framebuffer. Nothing draws with a stencil, so
+// none is allocated beside it.
+unsigned attachDepthBuffer(int width, int height);
 // Deletes what is not 0 and sets it to 0.
 void releaseFramebuffer(unsigned& framebuffer, unsigned& color, unsigned& depth);
 

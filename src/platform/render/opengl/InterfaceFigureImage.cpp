@@ -35,7 +35,7 @@ void InterfaceFigureImage::bind(int width, int height) {
         glGenFramebuffers(1, &framebuffer_);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         color_ = attachColorTexture(newWidth, newHeight, ColorLayout::RedGreenBlueAlpha);
-        depth_ = attachDepthBuffer(newWidth, newHeight, false);
+        depth_ = attachDepthBuffer(newWidth, newHeight);
         width_ = newWidth;
         height_ = newHeight;
     }
