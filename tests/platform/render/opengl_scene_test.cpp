@@ -16,8 +16,6 @@
 namespace platform {
 namespace {
 
-using OpenGLSceneTest = OffscreenRendering;
-
 Light& addSun(Engine& engine, Vector3 eulerDegrees, LightShadows shadows) {
     SceneObject& object = engine.createObject("Sun");
     object.node().setEulerAngles(eulerDegrees);
@@ -25,6 +23,25 @@ Light& addSun(Engine& engine, Vector3 eulerDegrees, LightShadows shadows) {
     sun.setShadows(shadows);
     return sun;
 }
+
+class OpenGLSceneTest : public OffscreenRendering {
+  protected:
+    // The shadow tests' stage: a camera behind the origin looking at it over black, and a sun
+    // straight above with hard shadows under a fifth of ambient light.
+    Camera& addShadowStage() {
+        Camera& camera = addCamera({0, 6, -12}, {0, 0, 0});
+        camera.setClearMode(CameraClear::SolidColor);
+        camera.setBackgroundColor(Color::black());
+        addSun(engine(), {90, 0, 0}, LightShadows::Hard);
+        RenderSettings::setAmbientLight({0.2f, 0.2f, 0.2f, 1});
+        return camera;
+    }
+    // Whether the ground at `ground` lies in a shadow in `frame`, drawn by `camera`.
+    static bool shaded(const FramePixels& frame, const Camera& camera, Vector3 ground) {
+        const Vector3 screen = camera.worldToScreenPoint(ground);
+        return brightness(pixelAt(frame, {screen.x, screen.y})) < 0.3f;
+    }
+};
 
 TEST_F(OpenGLSceneTest, ASceneIsDrawnLitAndTheSunsShadowFallsWhereItShould) {
     Camera& camera = addCamera({0, 6, -12}, {0, 0, 0});
@@ -71,57 +88,43 @@ TEST_F(OpenGLSceneTest, ASceneIsDrawnLitAndTheSunsShadowFallsWhereItShould) {
 }
 
 TEST_F(OpenGLSceneTest, StillShadowsAreDrawnOnceAndAMovingCastersShadowFollowsIt) {
-    Camera& camera = addCamera({0, 6, -12}, {0, 0, 0});
-    camera.setClearMode(CameraClear::SolidColor);
-    camera.setBackgroundColor(Color::black());
+    const Camera& camera = addShadowStage();
     addBox("Ground", {0, -0.05f, 0}, {40, 0.1f, 40}, {0.3f, 0.7f, 0.3f, 1});
     addBox("Roof", {0, 3, 6}, {2, 0.2f, 2}, {0.5f, 0.5f, 0.5f, 1});
     MeshRenderer& slab = addBox("Slab", {0, 3, 0}, {3, 0.2f, 3}, {0.8f, 0.2f, 0.2f, 1});
-    addSun(engine(), {90, 0, 0}, LightShadows::Hard);
-    RenderSettings::setAmbientLight({0.2f, 0.2f, 0.2f, 1});
 
     FramePixels frame;
-    auto shaded = [&](Vector3 ground) {
-        const Vector3 screen = camera.worldToScreenPoint(ground);
-        return brightness(pixelAt(frame, {screen.x, screen.y})) < 0.3f;
-    };
+    auto shadedAt = [&](Vector3 ground) { return shaded(frame, camera, ground); };
     frame = draw();
     const int allCasters = renderer().lastDrawCalls().shadows;
     ASSERT_GT(allCasters, 0);
-    EXPECT_TRUE(shaded({0, 0, 0}));
+    EXPECT_TRUE(shadedAt({0, 0, 0}));
     frame = draw();
     EXPECT_EQ(renderer().lastDrawCalls().shadows, 0) << "nothing moved: the map is kept";
-    EXPECT_TRUE(shaded({0, 0, 0})) << "and still shows the shadows";
+    EXPECT_TRUE(shadedAt({0, 0, 0})) << "and still shows the shadows";
 
     // The slab moves in every frame from here on.
     for (const float x : {-5.0f, 5.0f, -5.0f}) {
         SCOPED_TRACE(x);
         slab.node().setPosition({x, 3, 0});
         frame = draw();
-        EXPECT_TRUE(shaded({x, 0, 0})) << "the shadow is under the slab";
-        EXPECT_FALSE(shaded({-x, 0, 0})) << "and not where it was";
-        EXPECT_FALSE(shaded({0, 0, 0})) << "nor where it started";
-        EXPECT_TRUE(shaded({0, 0, 6})) << "the roof's shadow stays";
+        EXPECT_TRUE(shadedAt({x, 0, 0})) << "the shadow is under the slab";
+        EXPECT_FALSE(shadedAt({-x, 0, 0})) << "and not where it was";
+        EXPECT_FALSE(shadedAt({0, 0, 0})) << "nor where it started";
+        EXPECT_TRUE(shadedAt({0, 0, 6})) << "the roof's shadow stays";
     }
     EXPECT_GT(renderer().lastDrawCalls().shadows, 0);
     EXPECT_LT(renderer().lastDrawCalls().shadows, allCasters) << "the moving slab alone";
 }
 
 TEST_F(OpenGLSceneTest, TheStillShadowsAreKeptWhileTheCameraMovesALittleAndRedrawnFarAway) {
-    Camera& camera = addCamera({0, 6, -12}, {0, 0, 0});
-    camera.setClearMode(CameraClear::SolidColor);
-    camera.setBackgroundColor(Color::black());
+    Camera& camera = addShadowStage();
     addBox("Ground", {100, -0.05f, 0}, {600, 0.1f, 200}, {0.3f, 0.7f, 0.3f, 1});
     addBox("Slab", {0, 3, 0}, {3, 0.2f, 3}, {0.8f, 0.2f, 0.2f, 1});
     addBox("FarSlab", {200, 3, 0}, {3, 0.2f, 3}, {0.8f, 0.2f, 0.2f, 1});
-    addSun(engine(), {90, 0, 0}, LightShadows::Hard);
-    RenderSettings::setAmbientLight({0.2f, 0.2f, 0.2f, 1});
 
     FramePixels frame;
-    auto shaded = [&](Vector3 ground) {
-        const Vector3 screen = camera.worldToScreenPoint(ground);
-        return brightness(pixelAt(frame, {screen.x, screen.y})) < 0.3f;
-    };
+    auto shadedAt = [&](Vector3 ground) { return shaded(frame, camera, ground); };
     frame = draw();
     ASSERT_GT(renderer().lastDrawCalls().shadows, 0);
     // A chase camera's step and a turn about the ball stay inside the light's view.
@@ -129,15 +132,15 @@ TEST_F(OpenGLSceneTest, TheStillShadowsAreKeptWhileTheCameraMovesALittleAndRedra
     camera.node().lookAt({4, 0, 0});
     frame = draw();
     EXPECT_EQ(renderer().lastDrawCalls().shadows, 0) << "the map is kept";
-    EXPECT_TRUE(shaded({0, 0, 0})) << "and its shadow stays under the slab";
-    EXPECT_FALSE(shaded({5, 0, 0}));
+    EXPECT_TRUE(shadedAt({0, 0, 0})) << "and its shadow stays under the slab";
+    EXPECT_FALSE(shadedAt({5, 0, 0}));
 
     camera.node().setPosition({200, 6, -12});
     camera.node().lookAt({200, 0, 0});
     frame = draw();
     EXPECT_GT(renderer().lastDrawCalls().shadows, 0) << "the light's view follows the camera";
-    EXPECT_TRUE(shaded({200, 0, 0})) << "the far slab's shadow";
-    EXPECT_FALSE(shaded({205, 0, 0}));
+    EXPECT_TRUE(shadedAt({200, 0, 0})) << "the far slab's shadow";
+    EXPECT_FALSE(shadedAt({205, 0, 0}));
 }
 
 TEST_F(OpenGLSceneTest, TheSkyShowsItsZenithAndHorizonAndDiffersBetweenSkies) {
