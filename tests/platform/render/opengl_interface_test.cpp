@@ -2,7 +2,8 @@
 // in the right pixels (horizontal, vertical and radial, from each origin, with the sprite's
 // texture coordinates kept), a panel over the whole window covers the scene behind it, canvas
 // groups fade what is under them, masks cut their children, text draws inside its rectangle, and
-// the last frame is written as a PNG the right way up.
+// the last frame is written as a PNG the right way up. A 3D figure's image is kept while the figure
+// rests and drawn again as soon as anything of it changes.
 #include <gtest/gtest.h>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -10,6 +11,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "platform/render/OffscreenRendering.h"
 #include "platform/ui/CanvasGroup.h"
@@ -204,6 +207,71 @@ TEST_F(OpenGLInterfaceTest, MasksCutTheirChildrenAndTextStaysInItsRectangle) {
     }
     EXPECT_GT(inked, 300) << "the letters are drawn";
     EXPECT_EQ(outside, 0);
+}
+
+TEST_F(OpenGLInterfaceTest, AFiguresImageIsKeptWhileItRestsAndRedrawnWhenItChanges) {
+    SceneObject& canvas = addCanvas();
+    Image& window = addImage(canvas, "Window", {0, 0}, {400, 300}, {0.2f, 0.2f, 0.2f, 1});
+    SceneObject& figure = engine().createObject("Figure", &window.object().node());
+    figure.node().setLocalScale({100, 100, 100});
+    auto& mesh = figure.addComponent<MeshRenderer>();
+    mesh.setMesh(boxMesh({1, 1, 1}));
+    const MaterialHandle material = colored("Figure", {0.9f, 0.15f, 0.1f, 1});
+    mesh.setMaterial(material);
+    const Vector2 middle{kWidth / 2.0f, kHeight / 2.0f};
+    const auto reddish = [](Color c) { return c.r > c.g + 0.2f && c.r > c.b + 0.2f; };
+    const auto greenish = [](Color c) { return c.g > c.r + 0.2f && c.g > c.b + 0.2f; };
+
+    ASSERT_TRUE(reddish(pixelAt(draw(), middle)));
+    const int drawing = renderer().lastDrawCalls().interface;
+    ASSERT_TRUE(reddish(pixelAt(draw(), middle))) << "the kept image is laid over the window";
+    const int resting = renderer().lastDrawCalls().interface;
+    EXPECT_EQ(resting, drawing - 1) << "the box is not drawn again";
+
+    // Where the box's first size covers and a smaller one would not.
+    const Vector2 offMiddle{middle.x + 15, middle.y};
+    const auto dark = [](Color c) { return c.r < 0.3f && c.g < 0.3f; };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        Vector2 at;
+        std::function<bool(Color)> there;
+    };
+    const Case cases[] = {
+        {"its colour",
+         [&] {
+             material->setColor({0.1f, 0.9f, 0.15f, 1});
+         },
+         middle, greenish},
+        {"its place",
+         [&] {
+             figure.node().setLocalPosition({150, 0, 0});
+         },
+         middle, dark},
+        {"back in its place",
+         [&] {
+             figure.node().setLocalPosition({0, 0, 0});
+         },
+         middle, greenish},
+        {"its mesh",
+         [&] {
+             mesh.setMesh(boxMesh({0.3f, 0.3f, 0.3f}));
+         },
+         offMiddle, dark},
+        {"its material",
+         [&] {
+             mesh.setMaterial(colored("Other", {0.9f, 0.15f, 0.1f, 1}));
+         },
+         middle, reddish},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        test.change();
+        EXPECT_TRUE(test.there(pixelAt(draw(), test.at))) << "drawn again";
+        EXPECT_EQ(renderer().lastDrawCalls().interface, drawing);
+        EXPECT_TRUE(test.there(pixelAt(draw(), test.at))) << "kept";
+        EXPECT_EQ(renderer().lastDrawCalls().interface, resting);
+    }
 }
 
 TEST_F(OpenGLInterfaceTest, TheLastFrameIsWrittenAsAPngTheRightWayUp) {

@@ -63,6 +63,11 @@ struct FigureBounds {
 };
 
 // Whether a transform mirrors, which turns the winding of every triangle.
+template <typename T>
+bool sameOwner(const std::weak_ptr<T>& a, const std::weak_ptr<T>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
 bool mirrors(const Matrix4& m) {
     const float determinant = m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) -
                               m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
@@ -84,19 +89,65 @@ int InterfaceFigures::add(const VisibleElement& part, bool joinLast) {
     return static_cast<int>(figures_.size()) - 1;
 }
 
+bool InterfaceFigures::PartState::operator==(const PartState& other) const {
+    return sameOwner(mesh, other.mesh) && sameOwner(texture, other.texture) &&
+           hasMaterial == other.hasMaterial && color == other.color && lit == other.lit &&
+           transparent == other.transparent && doubleSided == other.doubleSided &&
+           toPixels == other.toPixels;
+}
+
+InterfaceFigures::Source InterfaceFigures::stateOf(const Figure& figure, int width, int height) {
+    Source state{width, height, figure.clip, {}};
+    state.parts.reserve(figure.parts.size());
+    for (const Part& part : figure.parts) {
+        PartState& kept = state.parts.emplace_back();
+        kept.mesh = part.renderer->mesh();
+        kept.toPixels = part.toPixels;
+        const Material* material = part.renderer->material().get();
+        if (!material) continue;
+        const SurfaceStyle style = SurfaceStyle::of(*material);
+        kept.hasMaterial = true;
+        kept.texture = material->texture();
+        kept.color = material->color();
+        kept.lit = style.lit;
+        kept.transparent = style.transparent;
+        kept.doubleSided = style.doubleSided;
+    }
+    return state;
+}
+
 void InterfaceFigures::draw(int width, int height, MeshCache& meshes, TextureCache& textures) {
     drawCalls_ = 0;
     if (figures_.empty()) return;
+    while (targets_.size() < figures_.size()) {
+        targets_.push_back(std::make_unique<InterfaceFigureImage>());
+        kept_.emplace_back();
+    }
+    // Only the figures that changed since their image was drawn are drawn again.
+    std::vector<size_t> changed;
+    for (size_t i = 0; i < figures_.size(); ++i) {
+        Source now = stateOf(figures_[i], width, height);
+        Kept& kept = kept_[i];
+        if (kept.valid && kept.from == now) {
+            figures_[i].image = kept.image;
+            continue;
+        }
+        kept.from = std::move(now);
+        kept.valid = false;
+        changed.push_back(i);
+    }
+    if (changed.empty()) return;
     const InterfaceFigureShader* shader = shader_.get();
     if (!shader) return;
     GLint drawFramebuffer = 0, readFramebuffer = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFramebuffer);
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
-    while (targets_.size() < figures_.size())
-        targets_.push_back(std::make_unique<InterfaceFigureImage>());
     shader->use();
-    for (size_t i = 0; i < figures_.size(); ++i)
+    for (const size_t i : changed) {
         drawFigure(figures_[i], *targets_[i], width, height, meshes, textures);
+        kept_[i].image = figures_[i].image;
+        kept_[i].valid = true;
+    }
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);

@@ -6,6 +6,10 @@
 // the interface's linear filtering averages back down to smooth its edges. The interface then
 // lays the image over what it has drawn so far, in the figure's place in its order, with the
 // alpha of the canvas groups above the figure.
+//
+// An image is kept from one frame to the next while everything it was drawn from stays the same
+// (the figure's meshes and their transforms, its materials' colours, textures and styles, the
+// screen's size and the clip), so that a figure at rest costs no drawing at all.
 #pragma once
 
 #include <memory>
@@ -14,6 +18,9 @@
 #include <vector>
 
 #include "platform/core/math/Matrix4.h"
+#include "platform/render/Color.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Texture.h"
 #include "platform/render/opengl/BuiltOnFirstUse.h"
 #include "platform/render/opengl/InterfaceFigureImage.h"
 #include "platform/render/opengl/InterfaceFigureShader.h"
@@ -49,7 +56,7 @@ class InterfaceFigures {
     // width and height are the screen's pixels.
     void draw(int width, int height, MeshCache& meshes, TextureCache& textures);
     const Image& image(int figure) const { return figures_[static_cast<size_t>(figure)].image; }
-    // Draw calls of the last draw.
+    // Draw calls of the last draw (none for the images that were kept).
     int drawCalls() const { return drawCalls_; }
 
   private:
@@ -63,14 +70,39 @@ class InterfaceFigures {
         std::vector<Part> parts;
         Image image;
     };
+    // What one part of an image was drawn from. The handles are weak, so that a mesh or texture
+    // made anew at a freed one's address is not taken for it.
+    struct PartState {
+        std::weak_ptr<const Mesh> mesh;
+        std::weak_ptr<const Texture> texture;
+        bool hasMaterial = false;
+        Color color;
+        bool lit = false, transparent = false, doubleSided = false;
+        Matrix4 toPixels;
+        bool operator==(const PartState& other) const;
+    };
+    // What an image was drawn from, and the image.
+    struct Source {
+        int width = 0, height = 0;
+        std::optional<Rectangle> clip;
+        std::vector<PartState> parts;
+        bool operator==(const Source& other) const = default;
+    };
+    struct Kept {
+        Source from;
+        Image image;
+        bool valid = false;
+    };
+    static Source stateOf(const Figure& figure, int width, int height);
     void drawFigure(Figure& figure, InterfaceFigureImage& target, int width, int height,
                     MeshCache& meshes, TextureCache& textures);
 
     // Built when the first figure is drawn: most screens show none.
     BuiltOnFirstUse<InterfaceFigureShader> shader_;
     std::vector<Figure> figures_;
-    // One image a figure.
+    // One image a figure, and what it was last drawn from.
     std::vector<std::unique_ptr<InterfaceFigureImage>> targets_;
+    std::vector<Kept> kept_;
     int drawCalls_ = 0;
 };
 
