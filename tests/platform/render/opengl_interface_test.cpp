@@ -2,8 +2,10 @@
 // in the right pixels (horizontal, vertical and radial, from each origin, with the sprite's
 // texture coordinates kept), a panel over the whole window covers the scene behind it, canvas
 // groups fade what is under them, masks cut their children, text draws inside its rectangle, and
-// the last frame is written as a PNG the right way up. A 3D figure's image is kept while the figure
-// rests and drawn again as soon as anything of it changes.
+// the last frame is written as a PNG the right way up. A plain opaque panel over the whole screen
+// hides what lies below it and nothing else, sprites drawn far below their size are still read
+// through their mip levels, and a 3D figure's image is kept while the figure rests and drawn
+// again as soon as anything of it changes.
 #include <gtest/gtest.h>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -207,6 +209,117 @@ TEST_F(OpenGLInterfaceTest, MasksCutTheirChildrenAndTextStaysInItsRectangle) {
     }
     EXPECT_GT(inked, 300) << "the letters are drawn";
     EXPECT_EQ(outside, 0);
+}
+
+TEST_F(OpenGLInterfaceTest, APanelOverTheWholeScreenHidesWhatIsBelowItAndNothingElse) {
+    Camera& camera = addCamera({0, 2, -8}, {0, 0, 0});
+    camera.setClearMode(CameraClear::SolidColor);
+    const Color sky{0.1f, 0.6f, 0.9f, 1}, red{1, 0, 0, 1}, green{0, 1, 0, 1};
+    const Color grey{0.2f, 0.25f, 0.3f, 1};
+    camera.setBackgroundColor(sky);
+    SceneObject& canvas = addCanvas();
+    Image& below = addImage(canvas, "Below", {-300, 0}, {200, 200}, red);
+    Image& frame = addImage(canvas, "Frame", {0, 0}, {1280, 720}, Color::white());
+    frame.setEnabled(false);
+    Image& cover = addImage(frame.object(), "Cover", {0, 0}, {1280, 720}, grey);
+    Image& above = addImage(canvas, "Above", {300, 0}, {200, 200}, green);
+    const Vector2 topLeft{4, kHeight - 4.0f}, topRight{kWidth - 4.0f, kHeight - 4.0f};
+    const Vector2 rightEdge{kWidth - 4.0f, kHeight / 2.0f};
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        Color atBelow, atTopLeft, atTopRight, atRightEdge;
+    };
+    const Case cases[] = {
+        {"plain and opaque", [] {}, grey, grey, grey, grey},
+        {"see-through",
+         [&] {
+             cover.setColor({grey.r, grey.g, grey.b, 0.5f});
+         },
+         Color::lerp(red, grey, 0.5f), Color::lerp(sky, grey, 0.5f), Color::lerp(sky, grey, 0.5f),
+         Color::lerp(sky, grey, 0.5f)},
+        {"a sprite's own picture",
+         [&] {
+             cover.setColor(Color::white());
+             cover.setSprite(twoHalves());
+         },
+         red,
+         red,
+         {0, 0, 1, 1},
+         {0, 0, 1, 1}},
+        {"short of the right edge",
+         [&] {
+             UiRect::of(cover.object()).setAnchoredPosition({-20, 0});
+             UiRect::of(cover.object()).setSizeDelta({1240, 720});
+         },
+         grey, grey, sky, sky},
+        {"cut by a mask below the top",
+         [&] {
+             frame.setEnabled(true);
+             frame.object().addComponent<Mask>().setShowMaskGraphic(false);
+             UiRect::of(frame.object()).setAnchoredPosition({0, -60});
+             UiRect::of(frame.object()).setSizeDelta({1280, 600});
+             // The panel itself still over the whole screen.
+             UiRect::of(cover.object()).setAnchoredPosition({0, 60});
+         },
+         grey, sky, sky, grey},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        test.change();
+        const FramePixels drawn = draw();
+        EXPECT_TRUE(near(pixelAt(drawn, inside(below, 0.5f, 0.5f)), test.atBelow, 0.05f))
+            << "below";
+        EXPECT_TRUE(near(pixelAt(drawn, inside(above, 0.5f, 0.5f)), green, 0.05f)) << "above";
+        EXPECT_TRUE(near(pixelAt(drawn, topLeft), test.atTopLeft, 0.05f)) << "top left";
+        EXPECT_TRUE(near(pixelAt(drawn, topRight), test.atTopRight, 0.05f)) << "top right";
+        EXPECT_TRUE(near(pixelAt(drawn, rightEdge), test.atRightEdge, 0.05f)) << "right edge";
+        // Back to a plain opaque panel over the whole screen (the mask comes last).
+        UiRect::of(cover.object()).setAnchoredPosition({0, 0});
+        UiRect::of(cover.object()).setSizeDelta({1280, 720});
+        cover.setSprite(nullptr);
+        cover.setColor(grey);
+    }
+}
+
+TEST_F(OpenGLInterfaceTest, ASpriteDrawnFarBelowItsSizeIsAveragedOverItsTexels) {
+    // A checkerboard of single black and white texels: read through its mip levels, any part of
+    // it drawn at a sixth of its size is an even grey; read from its first level alone, it would
+    // show scattered black and white.
+    constexpr int kTexels = 64;
+    auto checker = std::make_shared<Sprite>();
+    checker->name = "checker";
+    checker->pixelWidth = checker->pixelHeight = kTexels;
+    for (int y = 0; y < kTexels; ++y) {
+        for (int x = 0; x < kTexels; ++x) {
+            const uint8_t level = (x + y) % 2 ? 255 : 0;
+            checker->pixels.insert(checker->pixels.end(), {level, level, level, 255});
+        }
+    }
+    struct Case {
+        const char* name;
+        Vector2 size;  // on the reference canvas, twice the screen's pixels
+    };
+    const Case cases[] = {{"both ways", {20, 20}},
+                          {"one way, the other nearly at its size", {120, 20}}};
+    SceneObject& canvas = addCanvas();
+    Image& image = addImage(canvas, "Checker", {0, 0}, {20, 20}, Color::white());
+    image.setSprite(checker);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        UiRect::of(image.object()).setSizeDelta(test.size);
+        const FramePixels frame = draw();
+        const Rectangle area = image.rect().screenRect();
+        for (int y = static_cast<int>(area.y) + 1; y < static_cast<int>(area.y + area.height) - 1;
+             ++y) {
+            for (int x = static_cast<int>(area.x) + 1;
+                 x < static_cast<int>(area.x + area.width) - 1; ++x)
+                ASSERT_TRUE(
+                    near(pixelAt(frame, {x + 0.5f, y + 0.5f}), Color{0.5f, 0.5f, 0.5f, 1}, 0.12f))
+                    << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(OpenGLInterfaceTest, AFiguresImageIsKeptWhileItRestsAndRedrawnWhenItChanges) {

@@ -22,6 +22,28 @@ bool sameClip(const std::optional<Rectangle>& a, const std::optional<Rectangle>&
     return a.has_value() == b.has_value() && (!a || *a == *b);
 }
 
+// Whether a sprite drawn over `area` is read below its own size: with more than about sqrt(2)
+// texels to a pixel along either axis, the level of detail passes 0.5 and the nearest mip level is
+// no longer the first (below that, the first level alone gives the same pixels).
+bool drawnMinified(const SpriteHandle& sprite, const Rectangle& area) {
+    constexpr float kLargestFirstLevelRatio = 1.4f;
+    if (!sprite || area.width <= 0 || area.height <= 0) return false;
+    return static_cast<float>(sprite->pixelWidth) > kLargestFirstLevelRatio * area.width ||
+           static_cast<float>(sprite->pixelHeight) > kLargestFirstLevelRatio * area.height;
+}
+
+// Whether an image is a panel of one opaque colour over every pixel of the screen, unclipped.
+bool coversScreen(const Image& image, const VisibleElement& element, unsigned texture,
+                  unsigned white, PackedColor color, int width, int height) {
+    if (texture != white || color.rgba[3] != 255) return false;
+    if (image.type() == Image::Type::Filled && image.fillAmount() < 1.0f) return false;
+    const auto covers = [&](const Rectangle& area) {
+        return area.x <= 0 && area.y <= 0 && area.x + area.width >= static_cast<float>(width) &&
+               area.y + area.height >= static_cast<float>(height);
+    };
+    return covers(element.screenRect) && (!element.clip || covers(*element.clip));
+}
+
 }  // namespace
 
 InterfaceDrawer::InterfaceDrawer(const TintedTextureShader& shader) : shader_(shader) {
@@ -34,11 +56,17 @@ InterfaceDrawer::InterfaceDrawer(const TintedTextureShader& shader) : shader_(sh
     describeAttribute(kUvAttribute, 2, false, stride, offsetof(InterfaceVertex, uv));
     describeAttribute(kColorAttribute, 4, true, stride, offsetof(InterfaceVertex, color));
     glBindVertexArray(0);
+    glGenSamplers(1, &firstLevelSampler_);
+    glSamplerParameteri(firstLevelSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(firstLevelSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(firstLevelSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(firstLevelSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 InterfaceDrawer::~InterfaceDrawer() {
     glDeleteVertexArrays(1, &vertexArray_);
     glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteSamplers(1, &firstLevelSampler_);
     if (fontTexture_) glDeleteTextures(1, &fontTexture_);
 }
 
@@ -54,13 +82,23 @@ unsigned InterfaceDrawer::fontTexture() {
     return fontTexture_;
 }
 
-void InterfaceDrawer::useBatch(unsigned texture, const std::optional<Rectangle>& clip) {
+void InterfaceDrawer::useBatch(unsigned texture, const std::optional<Rectangle>& clip,
+                               bool minified) {
     if (!batches_.empty()) {
         Batch& last = batches_.back();
-        if (last.figure < 0 && last.texture == texture && sameClip(last.clip, clip)) return;
+        if (last.figure < 0 && last.texture == texture && sameClip(last.clip, clip) &&
+            last.minified == minified)
+            return;
         last.count = vertices_.size() - last.first;
     }
-    batches_.push_back({texture, clip, vertices_.size(), 0});
+    batches_.push_back({texture, clip, minified, vertices_.size(), 0});
+}
+
+void InterfaceDrawer::coverWith(PackedColor color) {
+    // Figures already listed are still drawn into their images; their quads go with the rest.
+    vertices_.clear();
+    batches_.clear();
+    cover_ = color;
 }
 
 void InterfaceDrawer::collectFigure(const VisibleElement& element) {
@@ -69,7 +107,7 @@ void InterfaceDrawer::collectFigure(const VisibleElement& element) {
     const int figure = figures_.add(element, joinLast);
     if (joinLast && batches_.back().figure == figure) return;
     if (!batches_.empty()) batches_.back().count = vertices_.size() - batches_.back().first;
-    batches_.push_back({0, element.clip, vertices_.size(), 0, figure, element.alpha});
+    batches_.push_back({0, element.clip, false, vertices_.size(), 0, figure, element.alpha});
     // The quad's corners, placed once the figure is drawn.
     vertices_.resize(vertices_.size() + 6);
 }
@@ -108,7 +146,8 @@ void InterfaceDrawer::appendText(const Text& text, const VisibleElement& element
         appendQuad(glyph.area, glyph.uv, color, vertices_);
 }
 
-void InterfaceDrawer::collect(const VisibleElement& element, TextureCache& textures) {
+void InterfaceDrawer::collect(const VisibleElement& element, TextureCache& textures, int width,
+                              int height) {
     const SceneObject& object = *element.object;
     const Mask* mask = object.getComponent<Mask>();
     if (mask && !mask->showMaskGraphic()) return;
@@ -118,7 +157,13 @@ void InterfaceDrawer::collect(const VisibleElement& element, TextureCache& textu
         color.a *= element.alpha;
         if (color.a <= 0.0f) continue;
         if (const auto* image = dynamic_cast<const Image*>(graphic)) {
-            useBatch(textures.sprite(image->sprite()), element.clip);
+            const unsigned texture = textures.sprite(image->sprite());
+            if (coversScreen(*image, element, texture, textures.white(), PackedColor::of(color),
+                             width, height)) {
+                coverWith(PackedColor::of(color));
+                continue;
+            }
+            useBatch(texture, element.clip, drawnMinified(image->sprite(), element.screenRect));
             appendImage(*image, element.screenRect, color, vertices_);
         } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
             appendText(*text, element, color);
@@ -131,16 +176,23 @@ void InterfaceDrawer::draw(const std::vector<VisibleElement>& elements, int widt
     vertices_.clear();
     batches_.clear();
     figures_.clear();
+    cover_.reset();
     for (const VisibleElement& element : elements) {
         if (element.figure) {
             collectFigure(element);
         } else {
-            collect(element, textures);
+            collect(element, textures, width, height);
         }
     }
     if (!batches_.empty()) batches_.back().count = vertices_.size() - batches_.back().first;
     placeFigures(width, height, textures, meshes);
     std::erase_if(batches_, [](const Batch& batch) { return batch.count == 0; });
+    if (cover_) {
+        const uint8_t* rgba = cover_->rgba;
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(rgba[0] / 255.0f, rgba[1] / 255.0f, rgba[2] / 255.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     if (batches_.empty()) return;
 
     if (fontGeneration_ != font_.generation()) {
@@ -184,11 +236,13 @@ void InterfaceDrawer::draw(const std::vector<VisibleElement>& elements, int widt
         }
         previousFigure = batch.figure >= 0;
         glBindTexture(GL_TEXTURE_2D, batch.texture);
+        glBindSampler(0, batch.minified ? 0 : firstLevelSampler_);
         // The font is one channel of coverage, read as white with that alpha.
         shader_.setCoverage(batch.texture == fontTexture_);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first),
                      static_cast<GLsizei>(batch.count));
     }
+    glBindSampler(0, 0);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

@@ -5,6 +5,12 @@
 // are batched: consecutive elements with the same texture and clip share one draw call. A 3D
 // figure hung under an element (see InterfaceFigures) is drawn into an image of its own first
 // and laid over the interface as one quad in its place in the order, a batch of its own.
+//
+// Two shortcuts spare a software rasteriser most of its interface work, without changing a
+// pixel: a plain opaque panel over the whole screen (a menu's backdrop) hides everything before
+// it, so the screen is cleared to its colour instead of blending it over every pixel; and a
+// texture that is not drawn below its own size is read from its first level alone, through a
+// sampler without mip levels, which spares every fragment the choice of a level.
 #pragma once
 
 #include <optional>
@@ -44,22 +50,31 @@ class InterfaceDrawer {
     struct Batch {
         unsigned texture;
         std::optional<Rectangle> clip;
+        // A sprite drawn small enough that its mip levels are read; others are read at full size.
+        bool minified;
         size_t first, count;
         int figure = -1;  // a figure's image (premultiplied), texture and quad set once drawn
         float figureAlpha = 1;
     };
-    void collect(const VisibleElement& element, TextureCache& textures);
+    void collect(const VisibleElement& element, TextureCache& textures, int width, int height);
     void collectFigure(const VisibleElement& element);
     // Draws the figures' images and puts them into their batches' quads.
     void placeFigures(int width, int height, TextureCache& textures, MeshCache& meshes);
     void appendText(const Text& text, const VisibleElement& element, Color color);
-    // Starts a batch unless the last one has the same texture and clip.
-    void useBatch(unsigned texture, const std::optional<Rectangle>& clip);
+    // Starts a batch unless the last one has the same texture, clip and reading of levels.
+    void useBatch(unsigned texture, const std::optional<Rectangle>& clip, bool minified = false);
+    // Forgets what was collected so far, hidden under a panel over the whole screen, and clears
+    // the screen to the panel's colour instead.
+    void coverWith(PackedColor color);
     unsigned fontTexture();
 
     const TintedTextureShader& shader_;
     InterfaceFigures figures_;
     unsigned vertexArray_ = 0, vertexBuffer_ = 0;
+    // Reads a texture's first level alone, linearly filtered.
+    unsigned firstLevelSampler_ = 0;
+    // The colour the screen is cleared to before the batches, when a panel covers it.
+    std::optional<PackedColor> cover_;
     FontAtlas font_;
     unsigned fontTexture_ = 0;
     int fontGeneration_ = -1;
