@@ -208,8 +208,10 @@ void InterfaceDrawer::draw(const std::vector<VisibleElement>& elements, int widt
                  static_cast<GLsizeiptr>(vertices_.size() * sizeof(InterfaceVertex)),
                  vertices_.data(), GL_STREAM_DRAW);
     // Screen pixels, origin bottom left, onto the whole framebuffer.
-    shader_.use(
-        Matrix4::orthographic(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1));
+    const Matrix4 toScreen =
+        Matrix4::orthographic(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1);
+    shader_.use(toScreen);
+    bool flatInUse = false;
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -235,10 +237,20 @@ void InterfaceDrawer::draw(const std::vector<VisibleElement>& elements, int widt
                                 GL_ONE_MINUS_SRC_ALPHA);
         }
         previousFigure = batch.figure >= 0;
-        glBindTexture(GL_TEXTURE_2D, batch.texture);
-        glBindSampler(0, batch.minified ? 0 : firstLevelSampler_);
-        // The font is one channel of coverage, read as white with that alpha.
-        shader_.setCoverage(batch.texture == fontTexture_);
+        // Plain parts (the white texture) are drawn without reading a texture, when that program
+        // builds.
+        const InterfaceFlatShader* flat =
+            batch.figure < 0 && batch.texture == textures.white() ? flat_.get() : nullptr;
+        if ((flat != nullptr) != flatInUse) {
+            flatInUse = flat != nullptr;
+            flatInUse ? flat->use(toScreen) : shader_.use(toScreen);
+        }
+        if (!flatInUse) {
+            glBindTexture(GL_TEXTURE_2D, batch.texture);
+            glBindSampler(0, batch.minified ? 0 : firstLevelSampler_);
+            // The font is one channel of coverage, read as white with that alpha.
+            shader_.setCoverage(batch.texture == fontTexture_);
+        }
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first),
                      static_cast<GLsizei>(batch.count));
     }

@@ -10,14 +10,17 @@
 // pixel: a plain opaque panel over the whole screen (a menu's backdrop) hides everything before
 // it, so the screen is cleared to its colour instead of blending it over every pixel; and a
 // texture that is not drawn below its own size is read from its first level alone, through a
-// sampler without mip levels, which spares every fragment the choice of a level.
+// sampler without mip levels, which spares every fragment the choice of a level. Plain parts (no
+// sprite) are drawn with a program that reads no texture (see InterfaceFlatShader).
 #pragma once
 
 #include <optional>
 #include <vector>
 
+#include "platform/render/opengl/BuiltOnFirstUse.h"
 #include "platform/render/opengl/FontAtlas.h"
 #include "platform/render/opengl/InterfaceFigures.h"
+#include "platform/render/opengl/InterfaceFlatShader.h"
 #include "platform/render/opengl/InterfaceGeometry.h"
 #include "platform/render/opengl/TextureCache.h"
 #include "platform/render/opengl/TintedTextureShader.h"
@@ -69,6 +72,8 @@ class InterfaceDrawer {
     unsigned fontTexture();
 
     const TintedTextureShader& shader_;
+    // Built when a frame first shows a plain part.
+    BuiltOnFirstUse<InterfaceFlatShader> flat_;
     InterfaceFigures figures_;
     unsigned vertexArray_ = 0, vertexBuffer_ = 0;
     // Reads a texture's first level alone, linearly filtered.
