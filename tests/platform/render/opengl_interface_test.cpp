@@ -4,14 +4,18 @@
 // groups fade what is under them, masks cut their children, text draws inside its rectangle, and
 // the last frame is written as a PNG the right way up. A plain opaque panel over the whole screen
 // hides what lies below it and nothing else, sprites drawn far below their size are still read
-// through their mip levels, and a 3D figure's image is kept while the figure rests and drawn
-// again as soon as anything of it changes.
+// through their mip levels, a panel whose plain middle is drawn apart looks as its texture does,
+// and a 3D figure's image is kept while the figure rests and drawn again as soon as anything of
+// it changes.
 #include <gtest/gtest.h>
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -35,6 +39,24 @@ SpriteHandle twoHalves() {
     sprite->pixelWidth = 2;
     sprite->pixelHeight = 1;
     sprite->pixels = {255, 0, 0, 255, 0, 0, 255, 255};
+    return sprite;
+}
+
+using Texel = std::array<uint8_t, 4>;
+constexpr int kSpriteTexels = 64;
+
+// A sprite of kSpriteTexels x kSpriteTexels, each texel given by its column and row (from the
+// bottom).
+SpriteHandle squareSprite(const char* name, const std::function<Texel(int, int)>& texelAt) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    sprite->pixelWidth = sprite->pixelHeight = kSpriteTexels;
+    for (int y = 0; y < kSpriteTexels; ++y) {
+        for (int x = 0; x < kSpriteTexels; ++x) {
+            const Texel texel = texelAt(x, y);
+            sprite->pixels.insert(sprite->pixels.end(), texel.begin(), texel.end());
+        }
+    }
     return sprite;
 }
 
@@ -287,16 +309,10 @@ TEST_F(OpenGLInterfaceTest, ASpriteDrawnFarBelowItsSizeIsAveragedOverItsTexels) 
     // A checkerboard of single black and white texels: read through its mip levels, any part of
     // it drawn at a sixth of its size is an even grey; read from its first level alone, it would
     // show scattered black and white.
-    constexpr int kTexels = 64;
-    auto checker = std::make_shared<Sprite>();
-    checker->name = "checker";
-    checker->pixelWidth = checker->pixelHeight = kTexels;
-    for (int y = 0; y < kTexels; ++y) {
-        for (int x = 0; x < kTexels; ++x) {
-            const uint8_t level = (x + y) % 2 ? 255 : 0;
-            checker->pixels.insert(checker->pixels.end(), {level, level, level, 255});
-        }
-    }
+    const SpriteHandle checker = squareSprite("checker", [](int x, int y) {
+        const uint8_t level = (x + y) % 2 ? 255 : 0;
+        return Texel{level, level, level, 255};
+    });
     struct Case {
         const char* name;
         Vector2 size;  // on the reference canvas, twice the screen's pixels
@@ -319,6 +335,82 @@ TEST_F(OpenGLInterfaceTest, ASpriteDrawnFarBelowItsSizeIsAveragedOverItsTexels) 
                     near(pixelAt(frame, {x + 0.5f, y + 0.5f}), Color{0.5f, 0.5f, 0.5f, 1}, 0.12f))
                     << x << ", " << y;
         }
+    }
+}
+
+// A 64 x 64 sprite: a clear border, a red rim, and inside it rows of one colour each, running
+// evenly from `bottom` to `top` (or in one step halfway up); its corners cut off, as a rounded
+// panel's are.
+SpriteHandle panelSprite(const Texel& bottom, const Texel& top, bool step = false) {
+    return squareSprite("panel", [&](int x, int y) {
+        const int last = kSpriteTexels - 1;
+        const int edge = std::min({x, y, last - x, last - y});
+        const int corner = std::min(x, last - x) + std::min(y, last - y);
+        Texel texel{0, 0, 0, 0};
+        if (edge >= 4 && corner >= 12) {
+            const int rise = step ? (y < kSpriteTexels / 2 ? 0 : last) : y;
+            for (size_t c = 0; c < 4; ++c)
+                texel[c] = static_cast<uint8_t>(bottom[c] + (top[c] - bottom[c]) * rise / last);
+        } else if (edge >= 2 && corner >= 10) {
+            texel = {230, 40, 30, 255};
+        }
+        return texel;
+    });
+}
+
+TEST_F(OpenGLInterfaceTest, APanelsPlainMiddleLooksAsItsSpriteDoesAtEverySize) {
+    // The same sprite beside itself as a filled image all but full, which is always drawn from
+    // its texture alone: every pixel of the two must match.
+    Camera& camera = addCamera({0, 2, -8}, {0, 0, 0});
+    camera.setClearMode(CameraClear::SolidColor);
+    camera.setBackgroundColor({0.1f, 0.6f, 0.9f, 1});
+    struct Case {
+        const char* name;
+        SpriteHandle sprite;
+        Vector2 size;  // on the reference canvas, twice the screen's pixels
+        Color tint;
+    };
+    const SpriteHandle face = panelSprite({20, 40, 60, 210}, {120, 150, 170, 210});
+    const SpriteHandle frame = panelSprite({0, 0, 0, 0}, {0, 0, 0, 0});
+    const Case cases[] = {
+        {"at its size", face, {128, 128}, Color::white()},
+        {"three times its size", face, {384, 384}, Color::white()},
+        {"squeezed into a bar", face, {400, 28}, Color::white()},
+        {"at a fifth of its size", face, {24, 24}, Color::white()},
+        {"tinted", face, {200, 120}, {1, 0.5f, 0.8f, 0.6f}},
+        {"a frame with a clear middle", frame, {256, 200}, Color::white()},
+        {"a face in two halves",
+         panelSprite({20, 40, 60, 210}, {120, 150, 170, 210}, true),
+         {256, 200},
+         Color::white()},
+    };
+    SceneObject& canvas = addCanvas();
+    Image& simple = addImage(canvas, "Simple", {-200, 0}, {128, 128}, Color::white());
+    Image& filled = addImage(canvas, "Filled", {200, 0}, {128, 128}, Color::white());
+    filled.setType(Image::Type::Filled);
+    filled.setFillMethod(Fill::Horizontal);
+    filled.setFillOrigin(Origin::Left);
+    filled.setFillAmount(0.99999f);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        for (Image* image : {&simple, &filled}) {
+            image->setSprite(test.sprite);
+            image->setColor(test.tint);
+            UiRect::of(image->object()).setSizeDelta(test.size);
+        }
+        const FramePixels drawn = draw();
+        const Rectangle left = simple.rect().screenRect();
+        const int offset = static_cast<int>(filled.rect().screenRect().x - left.x);
+        int worst = 0;
+        for (int y = static_cast<int>(left.y); y < static_cast<int>(left.y + left.height); ++y) {
+            for (int x = static_cast<int>(left.x); x < static_cast<int>(left.x + left.width) - 1;
+                 ++x) {
+                for (int c = 0; c < 3; ++c)
+                    worst =
+                        std::max(worst, std::abs(drawn.at(x, y)[c] - drawn.at(x + offset, y)[c]));
+            }
+        }
+        EXPECT_LE(worst, 3) << "levels apart at most";
     }
 }
 

@@ -22,14 +22,19 @@ bool sameClip(const std::optional<Rectangle>& a, const std::optional<Rectangle>&
     return a.has_value() == b.has_value() && (!a || *a == *b);
 }
 
+// The sprite's texels over `area`'s pixels along the axis where they are the most.
+float texelsPerPixel(const Sprite& sprite, const Rectangle& area) {
+    return std::max(static_cast<float>(sprite.pixelWidth) / area.width,
+                    static_cast<float>(sprite.pixelHeight) / area.height);
+}
+
 // Whether a sprite drawn over `area` is read below its own size: with more than about sqrt(2)
 // texels to a pixel along either axis, the level of detail passes 0.5 and the nearest mip level is
 // no longer the first (below that, the first level alone gives the same pixels).
 bool drawnMinified(const SpriteHandle& sprite, const Rectangle& area) {
     constexpr float kLargestFirstLevelRatio = 1.4f;
     if (!sprite || area.width <= 0 || area.height <= 0) return false;
-    return static_cast<float>(sprite->pixelWidth) > kLargestFirstLevelRatio * area.width ||
-           static_cast<float>(sprite->pixelHeight) > kLargestFirstLevelRatio * area.height;
+    return texelsPerPixel(*sprite, area) > kLargestFirstLevelRatio;
 }
 
 // Whether an image is a panel of one opaque colour over every pixel of the screen, unclipped.
@@ -101,6 +106,54 @@ void InterfaceDrawer::coverWith(PackedColor color) {
     cover_ = color;
 }
 
+const SpriteCore& InterfaceDrawer::coreOf(const SpriteHandle& sprite) {
+    auto found = cores_.find(sprite.get());
+    if (found != cores_.end() && found->second.sprite.lock() == sprite) return found->second.core;
+    std::erase_if(cores_, [](const auto& entry) { return entry.second.sprite.expired(); });
+    KnownCore& known = cores_[sprite.get()];
+    known = {sprite, SpriteCore::of(*sprite)};
+    return known.core;
+}
+
+bool InterfaceDrawer::appendCored(const Image& image, const VisibleElement& element, Color color,
+                                  unsigned texture, unsigned white, bool minified) {
+    const SpriteHandle& sprite = image.sprite();
+    const Rectangle& area = element.screenRect;
+    const bool whole = image.type() != Image::Type::Filled || image.fillAmount() >= 1.0f;
+    if (!sprite || texture == white || !whole || area.width <= 0 || area.height <= 0) return false;
+    const SpriteCore& core = coreOf(sprite);
+    if (core.empty()) return false;
+    // The texels a pixel's filtering may reach: half of one at full size, and the footprint of
+    // a mip level (twice the texels a pixel covers, kept twice over) when drawn smaller.
+    const float margin = minified ? 4.0f * texelsPerPixel(*sprite, area) : 1.0f;
+    const float toX = area.width / static_cast<float>(sprite->pixelWidth);
+    const float toY = area.height / static_cast<float>(sprite->pixelHeight);
+    // Whole pixels inside, so that the rim's strips and the middle share no pixel.
+    const float left = std::ceil(area.x + (static_cast<float>(core.left) + margin) * toX);
+    const float bottom = std::ceil(area.y + (static_cast<float>(core.bottom) + margin) * toY);
+    const float right = std::floor(area.x + (static_cast<float>(core.right) - margin) * toX);
+    const float top = std::floor(area.y + (static_cast<float>(core.top) - margin) * toY);
+    if (right - left < 2 || top - bottom < 2) return false;
+    const Rectangle middle{left, bottom, right - left, top - bottom};
+    // The rows' colours run evenly between the centres of the core's first and last rows.
+    const float firstRow = static_cast<float>(core.bottom) + 0.5f;
+    const float rows = std::max(static_cast<float>(core.top - core.bottom - 1), 1.0f);
+    const auto rowColor = [&](float y) {
+        const Color plain =
+            Color::lerp(core.bottomColor, core.topColor, ((y - area.y) / toY - firstRow) / rows);
+        return Color{plain.r * color.r, plain.g * color.g, plain.b * color.b, plain.a * color.a};
+    };
+    const Color low = rowColor(bottom), high = rowColor(top);
+    // A see-through middle (a frame's) is left out.
+    if (PackedColor::of(low).rgba[3] > 0 || PackedColor::of(high).rgba[3] > 0) {
+        useBatch(white, element.clip);
+        appendGradient(middle, low, high, vertices_);
+    }
+    useBatch(texture, element.clip, minified);
+    appendRim(area, middle, color, vertices_);
+    return true;
+}
+
 void InterfaceDrawer::collectFigure(const VisibleElement& element) {
     // Parts listed one after another under the same element are one figure, in one batch.
     const bool joinLast = !batches_.empty() && batches_.back().figure >= 0;
@@ -163,7 +216,9 @@ void InterfaceDrawer::collect(const VisibleElement& element, TextureCache& textu
                 coverWith(PackedColor::of(color));
                 continue;
             }
-            useBatch(texture, element.clip, drawnMinified(image->sprite(), element.screenRect));
+            const bool minified = drawnMinified(image->sprite(), element.screenRect);
+            if (appendCored(*image, element, color, texture, textures.white(), minified)) continue;
+            useBatch(texture, element.clip, minified);
             appendImage(*image, element.screenRect, color, vertices_);
         } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
             appendText(*text, element, color);

@@ -11,10 +11,14 @@
 // it, so the screen is cleared to its colour instead of blending it over every pixel; and a
 // texture that is not drawn below its own size is read from its first level alone, through a
 // sampler without mip levels, which spares every fragment the choice of a level. Plain parts (no
-// sprite) are drawn with a program that reads no texture (see InterfaceFlatShader).
+// sprite) are drawn with a program that reads no texture (see InterfaceFlatShader), and so is
+// the middle of a sprite whose rows there are plain colours (see InterfaceSpriteCore), within a
+// level or two of each channel of the texture's own pixels.
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/opengl/BuiltOnFirstUse.h"
@@ -22,6 +26,7 @@
 #include "platform/render/opengl/InterfaceFigures.h"
 #include "platform/render/opengl/InterfaceFlatShader.h"
 #include "platform/render/opengl/InterfaceGeometry.h"
+#include "platform/render/opengl/InterfaceSpriteCore.h"
 #include "platform/render/opengl/TextureCache.h"
 #include "platform/render/opengl/TintedTextureShader.h"
 #include "platform/ui/VisibleElements.h"
@@ -64,6 +69,11 @@ class InterfaceDrawer {
     // Draws the figures' images and puts them into their batches' quads.
     void placeFigures(int width, int height, TextureCache& textures, MeshCache& meshes);
     void appendText(const Text& text, const VisibleElement& element, Color color);
+    // A simple image whose sprite has a plain middle: that middle in plain colours and the rim
+    // around it from the texture. False, with nothing added, when the middle does not show.
+    bool appendCored(const Image& image, const VisibleElement& element, Color color,
+                     unsigned texture, unsigned white, bool minified);
+    const SpriteCore& coreOf(const SpriteHandle& sprite);
     // Starts a batch unless the last one has the same texture, clip and reading of levels.
     void useBatch(unsigned texture, const std::optional<Rectangle>& clip, bool minified = false);
     // Forgets what was collected so far, hidden under a panel over the whole screen, and clears
@@ -84,6 +94,12 @@ class InterfaceDrawer {
     unsigned fontTexture_ = 0;
     int fontGeneration_ = -1;
     std::vector<InterfaceVertex> vertices_;
+    // Each sprite's plain middle, found the first time it is drawn.
+    struct KnownCore {
+        std::weak_ptr<const Sprite> sprite;
+        SpriteCore core;
+    };
+    std::unordered_map<const Sprite*, KnownCore> cores_;
     std::vector<Batch> batches_;
 };
 

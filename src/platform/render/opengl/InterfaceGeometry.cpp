@@ -73,18 +73,49 @@ void appendRadialFill(const Image& image, const Rectangle& area, const PackedCol
     }
 }
 
-}  // namespace
-
-void appendQuad(const Rectangle& area, const Rectangle& uvArea, Color color,
-                std::vector<InterfaceVertex>& out) {
-    const PackedColor bytes = PackedColor::of(color);
+// Two triangles covering area with the texture coordinates of uvArea, coloured `bottom` along
+// the bottom edge and `top` along the top one.
+void appendShadedQuad(const Rectangle& area, const Rectangle& uvArea, const PackedColor& bottom,
+                      const PackedColor& top, std::vector<InterfaceVertex>& out) {
     auto corner = [&](float fx, float fy) {
+        const PackedColor& bytes = fy > 0 ? top : bottom;
         return InterfaceVertex{{area.x + fx * area.width, area.y + fy * area.height},
                                {uvArea.x + fx * uvArea.width, uvArea.y + fy * uvArea.height},
                                {bytes.rgba[0], bytes.rgba[1], bytes.rgba[2], bytes.rgba[3]}};
     };
     const InterfaceVertex a = corner(0, 0), b = corner(1, 0), c = corner(1, 1), d = corner(0, 1);
     out.insert(out.end(), {a, b, c, a, c, d});
+}
+
+}  // namespace
+
+void appendQuad(const Rectangle& area, const Rectangle& uvArea, Color color,
+                std::vector<InterfaceVertex>& out) {
+    const PackedColor bytes = PackedColor::of(color);
+    appendShadedQuad(area, uvArea, bytes, bytes, out);
+}
+
+void appendRim(const Rectangle& area, const Rectangle& middle, Color color,
+               std::vector<InterfaceVertex>& out) {
+    // Each strip keeps the fractions of the whole quad as its texture coordinates.
+    const auto strip = [&](float x0, float y0, float x1, float y1) {
+        if (x1 <= x0 || y1 <= y0) return;
+        const Rectangle part{x0, y0, x1 - x0, y1 - y0};
+        const Rectangle uv{(x0 - area.x) / area.width, (y0 - area.y) / area.height,
+                           part.width / area.width, part.height / area.height};
+        appendQuad(part, uv, color, out);
+    };
+    const float right = area.x + area.width, top = area.y + area.height;
+    const float middleRight = middle.x + middle.width, middleTop = middle.y + middle.height;
+    strip(area.x, area.y, right, middle.y);
+    strip(area.x, middleTop, right, top);
+    strip(area.x, middle.y, middle.x, middleTop);
+    strip(middleRight, middle.y, right, middleTop);
+}
+
+void appendGradient(const Rectangle& area, Color bottom, Color top,
+                    std::vector<InterfaceVertex>& out) {
+    appendShadedQuad(area, {0, 0, 1, 1}, PackedColor::of(bottom), PackedColor::of(top), out);
 }
 
 void appendImage(const Image& image, const Rectangle& area, Color color,

@@ -27,4 +27,13 @@ void appendQuad(const Rectangle& area, const Rectangle& uvArea, Color color,
 void appendImage(const Image& image, const Rectangle& area, Color color,
                  std::vector<InterfaceVertex>& out);
 
+// The whole sprite over `area` but for the rectangle `middle` inside it: the four strips around
+// it, with the texture coordinates the whole quad gives them.
+void appendRim(const Rectangle& area, const Rectangle& middle, Color color,
+               std::vector<InterfaceVertex>& out);
+
+// Two triangles covering area, coloured `bottom` along its bottom edge and `top` along its top.
+void appendGradient(const Rectangle& area, Color bottom, Color top,
+                    std::vector<InterfaceVertex>& out);
+
 }  // namespace platform
