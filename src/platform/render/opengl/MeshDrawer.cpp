@@ -65,7 +65,11 @@ void MeshDrawer::begin(const RenderView& view, const std::vector<RenderItem>& it
         const Entry entry{&item, featuresOf(*material), (place - eye).sqrLength()};
         (SurfaceStyle::of(*material).transparent ? blended_ : opaque_).push_back(entry);
     }
+    // The surfaces lit at their vertices go first: the costlier fragments of those lit at their
+    // fragments (the water, which reaches in under the shore) are then skipped wherever the ground
+    // already covers them.
     std::stable_sort(opaque_.begin(), opaque_.end(), [](const Entry& a, const Entry& b) {
+        if (a.features.vertexLit() != b.features.vertexLit()) return a.features.vertexLit();
         if (a.features.key() != b.features.key()) return a.features.key() < b.features.key();
         return a.distance < b.distance;
     });

@@ -1,9 +1,10 @@
 // Draws the mesh renderers a camera sees, one draw call each (or none, or one for each run of the
 // parts of a large mesh that may show; see FrustumCulling): the material's colour and texture
 // times the vertex colours, lit by the sun (diffuse, with its shadow map) and the ambient light,
-// with the scene's fog. Opaque surfaces go first, grouped by shader variant and nearest first
-// within a group (so that hidden fragments are skipped by the depth test); blended ones go after
-// the sky, from the farthest to the nearest.
+// with the scene's fog. Opaque surfaces go first, grouped by shader variant (those lit at their
+// vertices before the costlier ones lit at their fragments) and nearest first within a group (so
+// that hidden fragments are skipped by the depth test); blended ones go after the sky, from the
+// farthest to the nearest.
 #pragma once
 
 #include <vector>
