@@ -373,7 +373,7 @@ TEST(MeshesTest, TerrainTilesCoverTheGridAtEveryStepAndSkirtTheirInnerEdges) {
                 content::TerrainTile part{
                     .firstColumn = firstColumn, .firstRow = firstRow, .cells = 4, .step = step};
                 // Without its skirts a tile is a terrain mesh like any other (the skirts face
-                // both ways, so half their triangles face away from their normals).
+                // sideways, away from the up-facing normals they copy).
                 content_checks::expectWellFormed(*content::makeTerrainTileMesh(grid, part));
                 part.skirt = skirt;
                 const auto tile = content::makeTerrainTileMesh(grid, part);
@@ -388,14 +388,27 @@ TEST(MeshesTest, TerrainTilesCoverTheGridAtEveryStepAndSkirtTheirInnerEdges) {
                     EXPECT_NEAR(at.y, ground - skirt, 1e-5f);
                     EXPECT_EQ(column, 4) << "step " << step;
                 }
+                // The skirt faces the neighbour, from whose side alone a gap under this tile's
+                // edge shows: +x from the first tile, -x from the second.
+                const float outwards = firstColumn == 0 ? 1.0f : -1.0f;
+                int skirtTriangles = 0;
                 for (size_t triangle = 0; triangle < tile->indices.size() / 3; ++triangle) {
                     const Vector3 front = frontOf(*tile, triangle);
-                    if (front.y <= 0.1f) continue;  // a skirt's
+                    if (front.y <= 0.1f) {
+                        ++skirtTriangles;
+                        EXPECT_GT(front.x * outwards, 0.99f) << "step " << step;
+                        continue;
+                    }
                     const Vector3& a = tile->vertices[tile->indices[triangle * 3]];
                     const Vector3& b = tile->vertices[tile->indices[triangle * 3 + 1]];
                     const Vector3& c = tile->vertices[tile->indices[triangle * 3 + 2]];
                     area += std::abs((b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z)) / 2;
                 }
+                // Two triangles for each span between the edge's hanging samples.
+                EXPECT_EQ(skirtTriangles, 2 * (step == 1   ? 4
+                                               : step == 2 ? 2
+                                                           : 1))
+                    << "step " << step;
             }
         }
         EXPECT_NEAR(area, grid.sizeX() * grid.sizeZ(), 1e-3f) << "step " << step;

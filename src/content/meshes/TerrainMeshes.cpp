@@ -113,8 +113,11 @@ platform::MeshHandle makeTerrainTileMesh(const HeightGrid& grid, const TerrainTi
     platform::Mesh mesh = *builder.finish();
     if (tile.skirt <= 0) return std::make_shared<platform::Mesh>(std::move(mesh));
 
-    // Skirts: a strip hanging down from each edge that another tile meets, seen from both sides,
-    // so that no gap opens where a neighbour drawn at another level of detail meets this one.
+    // Skirts: a strip hanging down from each edge that another tile meets, so that no gap opens
+    // where a neighbour drawn at another level of detail meets this one. A gap shows only from
+    // the neighbour's side, under this tile's edge where it stands higher (seen from above the
+    // ground, this tile's own surface hides the gap), so each skirt faces outwards only: the
+    // other face would be culled by every view, after its corners had been worked out.
     const auto hang = [&](uint32_t top) {
         mesh.vertices.push_back(mesh.vertices[top] - Vector3{0, tile.skirt, 0});
         mesh.normals.push_back(mesh.normals[top]);
@@ -122,12 +125,19 @@ platform::MeshHandle makeTerrainTileMesh(const HeightGrid& grid, const TerrainTi
         mesh.colors.push_back(mesh.colors[top]);
         return static_cast<uint32_t>(mesh.vertices.size() - 1);
     };
-    const auto skirt = [&](const std::vector<uint32_t>& edge) {
+    const auto skirt = [&](const std::vector<uint32_t>& edge, Vector3 outwards) {
         uint32_t previous = hang(edge.front());
         for (size_t at = 1; at < edge.size(); ++at) {
             const uint32_t below = hang(edge[at]);
             const uint32_t a = edge[at - 1], b = edge[at], c = below, d = previous;
-            mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d, a, c, b, a, d, c});
+            // In our left-handed axes a triangle's plain cross product points behind its front.
+            const Vector3& top = mesh.vertices[a];
+            const Vector3 behind = Vector3::cross(mesh.vertices[b] - top, mesh.vertices[c] - top);
+            if (Vector3::dot(behind, outwards) < 0) {
+                mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
+            } else {
+                mesh.indices.insert(mesh.indices.end(), {a, c, b, a, d, c});
+            }
             previous = below;
         }
     };
@@ -135,16 +145,16 @@ platform::MeshHandle makeTerrainTileMesh(const HeightGrid& grid, const TerrainTi
         return static_cast<uint32_t>(row * across + column);
     };
     std::vector<uint32_t> edge;
-    const auto edgeAlong = [&](bool horizontal, int fixed) {
+    const auto edgeAlong = [&](bool horizontal, int fixed, Vector3 outwards) {
         edge.clear();
         for (int at = 0; at < (horizontal ? across : along); ++at)
             edge.push_back(horizontal ? vertexAt(at, fixed) : vertexAt(fixed, at));
-        skirt(edge);
+        skirt(edge, outwards);
     };
-    if (tile.firstRow > 0) edgeAlong(true, 0);
-    if (lastRow < grid.depth - 1) edgeAlong(true, along - 1);
-    if (tile.firstColumn > 0) edgeAlong(false, 0);
-    if (lastColumn < grid.width - 1) edgeAlong(false, across - 1);
+    if (tile.firstRow > 0) edgeAlong(true, 0, {0, 0, -1});
+    if (lastRow < grid.depth - 1) edgeAlong(true, along - 1, {0, 0, 1});
+    if (tile.firstColumn > 0) edgeAlong(false, 0, {-1, 0, 0});
+    if (lastColumn < grid.width - 1) edgeAlong(false, across - 1, {1, 0, 0});
     // The skirts grew the arrays a vertex at a time.
     shrinkToFit(mesh);
     return std::make_shared<platform::Mesh>(std::move(mesh));
