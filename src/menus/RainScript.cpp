@@ -20,6 +20,8 @@ void RainScript::place() {
     platform::Node& rainPlace = rain->node();
 
     if (!FollowCamera) {
+        lastView_.reset();
+        lastCamera_.reset();
         rain->shape().type = platform::ParticleShapeType::Box;
         if (mist) {
             mist->shape().type = platform::ParticleShapeType::Box;
@@ -32,6 +34,7 @@ void RainScript::place() {
 
     rain->shape().type = platform::ParticleShapeType::ConeVolume;
     if (const platform::Node* view = chooseView()) {
+        travel(*rain, lastView_, view->position());
         rainPlace.setPosition(view->position());
         rainPlace.translate({0.0f, RainHeight, RainForwardOffset});
     }
@@ -42,8 +45,19 @@ void RainScript::place() {
     rainPlace.setRotation(
         platform::Quaternion::fromEuler({0.0f, cameraPlace.eulerAngles().y, 0.0f}));
     if (mist) {
+        travel(*mist, lastCamera_, cameraPlace.position());
         mist->shape().type = platform::ParticleShapeType::Hemisphere;
         mist->node().setPosition(cameraPlace.position() +
                                  platform::Vector3{0.0f, RainMistHeight, 0.0f});
     }
+}
+
+void RainScript::travel(platform::ParticleEmitter& emitter, std::optional<platform::Vector3>& last,
+                        const platform::Vector3& now) {
+    if (last) {
+        const platform::Vector3 moved = now - *last;
+        using Carry = platform::ParticleEmitter::Carry;
+        emitter.carryParticles(moved, moved.length() > kCutDistance ? Carry::AtOnce : Carry::Swept);
+    }
+    last = now;
 }

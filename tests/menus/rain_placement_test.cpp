@@ -1,7 +1,8 @@
 // Where the 3D rain goes: above and ahead of the view, turned with the main camera's yaw, the mist
 // just above the main camera; after the cup the view is the chosen golfer's end-of-hole camera,
 // and with no such camera the rain keeps its place. With FollowCamera clear both emitters stay
-// where they are and emit from boxes.
+// where they are and emit from boxes. Live drops travel with the view, and the mist with the main
+// camera, but not with their turns.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,6 +58,40 @@ TEST_F(RainPlacementTest, TheRainFollowsTheViewChosenForTheMomentOfTheHole) {
         EXPECT_EQ(wind->node().position(), view + wind->node().up() * wind->radius());
         engine.destroyImmediate(rain.object());
     }
+}
+
+TEST_F(RainPlacementTest, LiveDropsTravelWithTheViewAndTheMistWithTheMainCamera) {
+    auto& rain = makeRain<RainScript>(0.5f);
+    for (platform::ParticleEmitter* emitter : {rainFall, mist})
+        emitter->setSimulationSpace(platform::SimulationSpace::World);
+    frames(2);
+    // One still drop and one still patch of mist, emitted by hand, to follow.
+    rainFall->emission().enabled = false;
+    mist->emission().enabled = false;
+    rainFall->clear();
+    mist->clear();
+    const platform::EmitParams still{.position = Vector3{1, 2, 3}, .velocity = Vector3{}};
+    rainFall->emit(still);
+    mist->emit(still);
+    auto dropAt = [&] { return rainFall->particles()[0].position; };
+    auto mistAt = [&] { return mist->particles()[0].position; };
+
+    // A move and a turn of the main camera: its move only.
+    mainCamera->node().setPosition(mainView() + Vector3{2, 1, 0});
+    mainCamera->node().setEulerAngles({10, 120, 0});
+    frames(1);
+    EXPECT_EQ(dropAt(), (Vector3{3, 3, 3}));
+    EXPECT_EQ(mistAt(), (Vector3{3, 3, 3}));
+
+    // After the cup the view is cut to the golfer's camera: the drops go there, the mist stays
+    // with the main camera.
+    const Vector3 cut = golferCameras[0]->node().position() - mainView();
+    ball->isLevelclear = true;
+    golfers->selectionIndex = 0;
+    frames(1);
+    EXPECT_EQ(dropAt(), (Vector3{3, 3, 3} + cut));
+    EXPECT_EQ(mistAt(), (Vector3{3, 3, 3}));
+    (void)rain;
 }
 
 TEST_F(RainPlacementTest, WithNoEndOfHoleCameraTheRainKeepsItsPlace) {

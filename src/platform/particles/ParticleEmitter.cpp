@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -105,6 +106,16 @@ void ParticleEmitter::setParticles(std::span<const Particle> particles) {
     particles_.assign(particles.begin(), particles.begin() + static_cast<std::ptrdiff_t>(kept));
 }
 
+void ParticleEmitter::carryParticles(const Vector3& offset, Carry how) {
+    if (simulationSpace_ != SimulationSpace::World) return;
+    if (how == Carry::Swept) {
+        carried_ += offset;
+        return;
+    }
+    for (Particle& particle : particles_)
+        particle.position += offset;
+}
+
 Vector3 ParticleEmitter::toWorldPoint(const Vector3& point) const {
     if (simulationSpace_ == SimulationSpace::World) return point;
     return node().position() + node().rotation() * point;
@@ -132,8 +143,12 @@ void ParticleEmitter::advance(float seconds, std::span<const WindField> winds) {
     const bool windy =
         externalForces_.enabled && externalForces_.multiplier != 0.0f && !winds.empty();
     const PhysicsWorld* world = collision_.enabled ? physicsWorld() : nullptr;
-    // Stopped time (a paused game) moves no particle: the winds need not be worked out.
+    // The carry asked for since the last advance goes into this one's moves.
+    const Vector3 carry = std::exchange(carried_, Vector3::zero());
+    // Stopped time (a paused game) moves no particle by itself: the winds need not be worked
+    // out, and a carry has no move to join.
     if (seconds <= 0.0f) {
+        if (carry != Vector3::zero()) carryParticles(carry, Carry::AtOnce);
         emitFromRate(seconds, frame);
         return;
     }
@@ -156,7 +171,7 @@ void ParticleEmitter::advance(float seconds, std::span<const WindField> winds) {
         }
         // Velocity first, then position (semi-implicit Euler): steady under strong forces.
         particle.velocity += acceleration * seconds;
-        const Vector3 step = particle.velocity * seconds;
+        const Vector3 step = particle.velocity * seconds + carry;
         steps_[i] = step;
         if (!world || !(step.sqrLength() > 0.0f)) continue;
         const Vector3 end = at + frame.toWorld(step);

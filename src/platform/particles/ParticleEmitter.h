@@ -13,6 +13,8 @@
 // Simulation space: in World space particles are kept in world coordinates and stay behind when the
 // emitter moves; in Local space they are kept in the emitter's frame (its position and rotation,
 // not its scale) and move with it. The node's scale stretches the shape, never the particles.
+// World-space particles can be carried by hand instead (carryParticles): a rain that falls around
+// a moving view goes where the view goes, but its drops do not turn with the view.
 //
 // Random values (shape points, random start values) come from the engine's seeded source, drawn
 // for each particle in the order shape, speed, lifetime, size; constant values draw nothing.
@@ -105,6 +107,16 @@ class ParticleEmitter : public Component {
     // Replaces the live particles (up to the cap) with these.
     void setParticles(std::span<const Particle> particles);
 
+    // How a carry moves the particles: Swept adds the offset to each particle's move in the next
+    // advance (with collision on, a particle carried into a collider stops on it, as if it had
+    // fallen there); AtOnce puts them there now, past whatever lies between (a cut to another
+    // place, where a sweep would land them on everything on the way).
+    enum class Carry { Swept, AtOnce };
+    // Moves every live particle by a world offset, as when the place the emitter serves (the
+    // view it rains around) moves. World space only: particles in Local space move with the
+    // emitter already.
+    void carryParticles(const Vector3& offset, Carry how);
+
     // A point or direction of the simulation space in world space.
     Vector3 toWorldPoint(const Vector3& point) const;
     Vector3 toWorldDirection(const Vector3& direction) const;
@@ -175,6 +187,8 @@ class ParticleEmitter : public Component {
     bool started_ = false;
     // Particles owed by the rate but not yet emitted, in [0, 1) between advances.
     double emissionDue_ = 0.0;
+    // The swept carry that the next advance adds to every particle's move (world space).
+    Vector3 carried_{};
     uint64_t emittedCount_ = 0;
     std::vector<Particle> particles_;
     // Each particle's move of the frame being advanced (simulation space), kept between frames

@@ -1,6 +1,8 @@
 // Particle collisions: a particle falling onto a collider gives one collision event and one
 // message to the emitter's behaviours, with the hit's point, normal, velocity and object; a
-// bouncing particle leaves the surface; colliders on layers outside the mask are passed through.
+// bouncing particle leaves the surface; colliders on layers outside the mask are passed through;
+// a particle carried across a collider lands on it when the carry is swept, and passes it when it
+// is put there at once.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -95,6 +97,33 @@ TEST(ParticleCollision, OnlyCollidersOnMaskedLayersAreHit) {
         scene.frames(60);
         EXPECT_EQ(scene.recorder.events.size(), c.events);
         EXPECT_EQ(scene.emitter.particleCount(), c.events == 0 ? 1 : 0);
+    }
+}
+
+TEST(ParticleCollision, ASweptCarryLandsOnWhatItCrossesAndACutPassesIt) {
+    struct Case {
+        const char* name;
+        ParticleEmitter::Carry how;
+        size_t events;
+        int alive;
+    };
+    const Case cases[] = {{"swept", ParticleEmitter::Carry::Swept, 1, 0},
+                          {"at once", ParticleEmitter::Carry::AtOnce, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CollisionScene scene;
+        scene.emitter.setGravityModifier(0);
+        scene.emitter.collision().lifetimeLoss = 1;
+        // From 2 m to 1 m below the ground's top face, in one frame.
+        scene.emitter.carryParticles({0, -2.5f, 0}, c.how);
+        scene.frames(1);
+        ASSERT_EQ(scene.recorder.events.size(), c.events);
+        ASSERT_EQ(scene.emitter.particleCount(), c.alive);
+        if (c.events) {
+            EXPECT_NEAR(scene.recorder.events[0].intersection.y, 0.5f, 1e-3f);
+        } else {
+            EXPECT_EQ(scene.emitter.particles()[0].position, (Vector3{0, -0.5f, 0}));
+        }
     }
 }
 

@@ -286,6 +286,37 @@ TEST(ParticleEmitter, WorldParticlesStayBehindAndLocalOnesMoveWithTheEmitter) {
     EXPECT_EQ(local.toWorldPoint(local.particles()[0].position), (Vector3{5, 0, 0}));
 }
 
+TEST(ParticleEmitter, CarriedParticlesMoveInWorldSpaceOnlyAndStoppedTimeStillCarries) {
+    struct Case {
+        const char* name;
+        SimulationSpace space;
+        ParticleEmitter::Carry how;
+        float timeScale;
+        Vector3 expected;
+    };
+    const Vector3 offset{3, -1, 2};
+    const Case cases[] = {
+        {"world, swept", SimulationSpace::World, ParticleEmitter::Carry::Swept, 1, offset},
+        {"world, at once", SimulationSpace::World, ParticleEmitter::Carry::AtOnce, 1, offset},
+        {"world, swept in stopped time", SimulationSpace::World, ParticleEmitter::Carry::Swept, 0,
+         offset},
+        {"local", SimulationSpace::Local, ParticleEmitter::Carry::AtOnce, 1, Vector3::zero()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParticleFixture fixture;
+        ParticleEmitter& emitter = fixture.emitter;
+        emitter.setSimulationSpace(c.space);
+        emitter.emit(1);
+        fixture.engine.clock().setTimeScale(c.timeScale);
+        emitter.carryParticles(offset, c.how);
+        fixture.frames(1);
+        EXPECT_EQ(emitter.particles()[0].position, c.expected);
+        // A carry moves the particles once.
+        fixture.frames(2);
+        EXPECT_EQ(emitter.particles()[0].position, c.expected);
+    }
+}
+
 // Shapes, in world space with the emitter at (10, 0, 0) and its node scaled by 2 along x.
 TEST(ParticleEmitter, ShapesPlaceAndAimTheirParticles) {
     struct Case {
