@@ -1,7 +1,8 @@
 // The OpenGL backend's drawing of the world, rendered offscreen: a scene is drawn (lit faces,
 // the sun's shadow where it falls, its map kept while the camera moves a little), the sky shows
 // its colours and differs between skies, cameras clear as they are told, and particles are quads
-// facing the camera, stretched along their movement when their material asks for it. Shader
+// facing the camera, stretched along their movement when their material asks for it, and drawn
+// out to their edges (a faint one too, and one whose centre is outside the view). Shader
 // programs are built only for what a frame draws, and the particles share the interface's.
 #include <gtest/gtest.h>
 
@@ -260,6 +261,55 @@ TEST_F(OpenGLSceneTest, ParticlesFaceTheCameraAndStreakAlongTheirMovement) {
 
     rain.renderer().enabled = false;
     EXPECT_LT(extent(draw()).x, 0.0f) << "a disabled particle renderer draws nothing";
+}
+
+TEST_F(OpenGLSceneTest, ParticlesShowOutToTheirEdgesFaintOrHalfOutOfView) {
+    Camera& camera = addCamera({0, 0, -10}, {0, 0, 0});
+    camera.setClearMode(CameraClear::SolidColor);
+    camera.setBackgroundColor(Color::black());
+    auto& dots = engine().createObject("Dots").addComponent<ParticleEmitter>();
+    dots.setPlayOnAwake(false);
+    dots.setSimulationSpace(SimulationSpace::World);
+    auto material = colored("DotMaterial", Color::white(), "Particles/Alpha Blended");
+    dots.renderer().material = material;
+    engine().clock().setTimeScale(0);
+    constexpr float kSize = 4;
+    // Half a particle's width on the screen, in pixels.
+    const float half =
+        camera.worldToScreenPoint({kSize / 2, 0, 0}).x - camera.worldToScreenPoint({}).x;
+    ASSERT_GT(half, 20.0f);
+    auto emitAt = [&](Vector3 position) {
+        dots.clear();
+        dots.emit({.position = position,
+                   .velocity = Vector3{},
+                   .startLifetime = 5,
+                   .startSize = kSize,
+                   .startColor = Color::white()});
+    };
+    // The lit pixels of the row through a point of the screen.
+    auto litInRow = [](const FramePixels& frame, int row) {
+        int lit = 0;
+        for (int x = 0; x < frame.width; ++x)
+            lit += frame.at(x, row)[0] > 0;
+        return lit;
+    };
+
+    // A faint dot (mist) still tints the black as far out as its fade gives a whole step of
+    // colour: at a twentieth, out to four fifths of its half width.
+    material->setColor({1, 1, 1, 0.05f});
+    emitAt({});
+    const Vector3 middle = camera.worldToScreenPoint({});
+    EXPECT_GE(litInRow(draw(), static_cast<int>(middle.y)), static_cast<int>(2 * 0.8f * half));
+
+    // A dot whose centre is a quarter of its width beyond the right edge still shows its left
+    // part inside.
+    material->setColor(Color::white());
+    const Vector3 beyond =
+        camera.screenToWorldPoint({static_cast<float>(kWidth) + 0.5f * half, middle.y, middle.z});
+    emitAt(beyond);
+    const FramePixels frame = draw();
+    EXPECT_GT(frame.at(kWidth - 1, static_cast<int>(middle.y))[0], 100);
+    EXPECT_GT(litInRow(frame, static_cast<int>(middle.y)), static_cast<int>(0.3f * half));
 }
 
 TEST_F(OpenGLSceneTest, ProgramsAreBuiltForWhatAFrameDrawsAndTheParticlesShareTheInterfaces) {

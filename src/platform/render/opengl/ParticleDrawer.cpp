@@ -40,6 +40,33 @@ GLuint makeDot() {
     return name;
 }
 
+// A point (w = 1) or a direction (w = 0) of the world in clip space.
+struct ClipPoint {
+    float x, y, z, w;
+    ClipPoint operator+(const ClipPoint& o) const { return {x + o.x, y + o.y, z + o.z, w + o.w}; }
+    ClipPoint operator-(const ClipPoint& o) const { return {x - o.x, y - o.y, z - o.z, w - o.w}; }
+};
+
+ClipPoint toClip(const Matrix4& m, const Vector3& v, float w) {
+    auto row = [&](int r) { return m(r, 0) * v.x + m(r, 1) * v.y + m(r, 2) * v.z + m(r, 3) * w; };
+    return {row(0), row(1), row(2), row(3)};
+}
+
+// Bit 2k: beyond the negative side of clip axis k (x, y, z); bit 2k + 1: beyond the positive.
+unsigned sidesBeyond(const ClipPoint& p) {
+    return (p.x < -p.w ? 1u : 0u) | (p.x > p.w ? 2u : 0u) | (p.y < -p.w ? 4u : 0u) |
+           (p.y > p.w ? 8u : 0u) | (p.z < -p.w ? 16u : 0u) | (p.z > p.w ? 32u : 0u);
+}
+
+// Whether the quad of these clip-space corners lies wholly beyond one side of the clip volume,
+// where it shows no pixel.
+bool outOfView(const ClipPoint (&corners)[4]) {
+    unsigned beyondAll = 0x3F;
+    for (const ClipPoint& corner : corners)
+        beyondAll &= sidesBeyond(corner);
+    return beyondAll != 0;
+}
+
 }  // namespace
 
 ParticleDrawer::ParticleDrawer(const TintedTextureShader& shader) : shader_(shader) {
@@ -70,6 +97,7 @@ void ParticleDrawer::appendQuads(const RenderView& view, const ParticleEmitter& 
     const float lengthScale = material ? material->getFloat("_LengthScale", 1.0f) : 1.0f;
     const Node& eye = view.camera->node();
     const Vector3 right = eye.right(), up = eye.up(), forward = eye.forward();
+    const Matrix4 worldToClip = view.projection * view.worldToCamera;
     for (const Particle& particle : emitter.particles()) {
         const Vector3 center = emitter.toWorldPoint(particle.position);
         const float half = particle.size * 0.5f;
@@ -86,6 +114,14 @@ void ParticleDrawer::appendQuads(const RenderView& view, const ParticleEmitter& 
                 across = Vector3::cross(axis, forward).normalized() * half;
             }
         }
+        // Most drops and splashes fall around and behind the view: the driver would transform,
+        // clip and bin every one of them for nothing.
+        const ClipPoint middle = toClip(worldToClip, center, 1.0f);
+        const ClipPoint side = toClip(worldToClip, across, 0.0f);
+        const ClipPoint lengthwise = toClip(worldToClip, along, 0.0f);
+        if (outOfView({middle - side - lengthwise, middle + side - lengthwise,
+                       middle + side + lengthwise, middle - side + lengthwise}))
+            continue;
         const Color color{tint.r * particle.color.r, tint.g * particle.color.g,
                           tint.b * particle.color.b, tint.a * particle.color.a};
         const PackedColor packed = PackedColor::of(color);

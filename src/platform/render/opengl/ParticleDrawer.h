@@ -6,7 +6,9 @@
 // "_VelocityScale" is how many seconds of travel the streak shows (rain sets it), "_LengthScale"
 // how many sizes long a streak is at least (1 by default). The material's texture (a soft round
 // dot when it has none) is tinted by its colour and the particle's colour; "Additive" in the
-// shader name adds the particles to the scene instead of blending them.
+// shader name adds the particles to the scene instead of blending them. A particle whose quad
+// lies wholly outside the view is left out before the driver sees it: a software renderer
+// transforms, clips and bins every quad it is handed.
 #pragma once
 
 #include <cstdint>
