@@ -5,11 +5,13 @@
 # milliseconds of a frame split into game, physics and drawing (and the drawing's passes) and the
 # processor time per frame over all threads. The screens: the title menu, the first hole of
 # Pebble Beach in the sun and under clouds, the first hole of High Meadows in the rain, and the
-# rainy hole with the world at full size (--render-scale 1, what a GPU draws). Offscreen every
-# frame is drawn, changed or not; scripts/bench-neverputt.sh measures the window (where unchanged
-# frames are not drawn again) against neverputt. FRAMES (default 600) sets the measured frames,
-# CORES (default 0,1) the two cores, SCREENS the screens (default "title sunny cloudy rainy
-# scale1"); extra arguments go to every `fairway` run.
+# rainy hole with the world at full size (--render-scale 1, what a GPU draws), and the sunny hole
+# with the ball in the air (flight: a script plays the opening and a shot at half power, as
+# scripts/bench-neverputt.sh does). Offscreen every frame is drawn, changed or not;
+# scripts/bench-neverputt.sh measures the window (where unchanged frames are not drawn again)
+# against neverputt. FRAMES (default 600) sets the measured frames (not the flight's: its first
+# 3 seconds), CORES (default 0,1) the two cores, SCREENS the screens (default "title sunny cloudy
+# rainy scale1 flight"); extra arguments go to every `fairway` run.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-release"
@@ -30,8 +32,60 @@ bench() { # NAME STORE_JSON FAIRWAY_ARGUMENTS...
         ALSOFT_DRIVERS=null taskset -c "${CORES:-0,1}" "$build/fairway" --bench "${FRAMES:-600}" \
         --prefs "$work/prefs.json" "$@"
 }
+# The flight. The bench warms up for 120 frames and then measures, so it cannot start at the shot:
+# two runs of the same frames are set side by side, as scripts/bench-neverputt.sh does. One
+# measures the lead-in alone (the opening, the held shot button and the second before the ball
+# leaves) and times the passes of the 120 frames after it, the flight's first two seconds; the
+# other measures the lead-in and the flight's first three seconds. Their difference is the
+# flight. A difference carries both runs' noise three times over (585 frames less 405, over
+# 180): FLIGHT_PAIRS (default 5) pairs are run, one after the other, and the medians printed.
+lead_in=$((60 * 6 + 30 + 75 + 60 - 120))
+flight_frames=180
+# The FIELD-th word of the REPORT's line that starts with PREFIX.
+figure() { # REPORT PREFIX FIELD
+    awk -v prefix="$2" -v field="$3" 'index($0, prefix) == 1 {print $field}' <<<"$1"
+}
+flight() { # FAIRWAY_ARGUMENTS...
+    printf 'seconds 6.5\npress ShotButton\nframes 75\nrelease\nseconds 1\nframes 100000\n' \
+        >"$work/flight.script"
+    local sunny="{$seen, \"Weather_set\": 0}" alone both pairs=""
+    local wall='milliseconds per frame:' cpu='processor time per frame:'
+    for _ in $(seq "${FLIGHT_PAIRS:-5}"); do
+        alone=$(FRAMES=$lead_in bench flight "$sunny" --scene Mode1 --script "$work/flight.script" "$@")
+        both=$(FRAMES=$((lead_in + flight_frames)) bench flight "$sunny" --scene Mode1 \
+            --script "$work/flight.script" "$@")
+        # A report's figure a frame times its frames is its total; the flight's is the difference.
+        pairs+="$(figure "$alone" "$wall" 4) $(figure "$both" "$wall" 4) "
+        pairs+="$(figure "$alone" "$cpu" 5) $(figure "$both" "$cpu" 5) $(figure "$alone" drawing 0)"
+        pairs+=$'\n'
+    done
+    echo "== flight (the ball in the air and rolling, its first 3 s; medians of ${FLIGHT_PAIRS:-5})"
+    awk -v a="$lead_in" -v n="$flight_frames" '
+        function median(list, count,   i, j, t) {
+            for (i = 2; i <= count; i++) for (j = i; j > 1 && list[j - 1] > list[j]; j--) {
+                t = list[j]; list[j] = list[j - 1]; list[j - 1] = t }
+            return count % 2 ? list[(count + 1) / 2] : (list[count / 2] + list[count / 2 + 1]) / 2
+        }
+        NF {
+            ++runs; ms[runs] = ((a + n) * $2 - a * $1) / n; cpu[runs] = ((a + n) * $4 - a * $3) / n
+            for (i = 1; i <= NF; i++) if ($i ~ /^(shadows|surfaces|particles|upscale|interface)$/) {
+                pass[$i, runs] = $(i + 1) + 0; names[$i] = 1 }
+        }
+        END {
+            wall = median(ms, runs)
+            printf "frames per second: %.1f\nmilliseconds per frame: %.2f\n", 1000 / wall, wall
+            printf "processor time per frame: %.2f ms over all threads\n", median(cpu, runs)
+            line = "drawing passes, each waited for (its first 2 s), ms:"
+            split("shadows surfaces particles upscale interface", order, " ")
+            for (k = 1; k <= 5; k++) {
+                for (r = 1; r <= runs; r++) list[r] = pass[order[k], r]
+                line = line sprintf(" %s %.2f%s", order[k], median(list, runs), k < 5 ? "," : "")
+            }
+            print line
+        }' <<<"$pairs"
+}
 extra=("$@")
-for screen in ${SCREENS:-title sunny cloudy rainy scale1}; do
+for screen in ${SCREENS:-title sunny cloudy rainy scale1 flight}; do
     case $screen in
     title) bench title '{}' --scene Home "${extra[@]}" ;;
     sunny) bench sunny "{$seen, \"Weather_set\": 0}" --scene Mode1 "${extra[@]}" ;;
@@ -41,6 +95,7 @@ for screen in ${SCREENS:-title sunny cloudy rainy scale1}; do
         bench "rainy at full size" "{$seen, \"Weather_set\": 1, \"HighMeadows\": 1}" --scene Mode2 \
             --render-scale 1 "${extra[@]}"
         ;;
+    flight) flight "${extra[@]}" ;;
     *) echo "bench-render: unknown screen $screen" >&2 && exit 2 ;;
     esac
 done
