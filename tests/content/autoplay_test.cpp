@@ -1,7 +1,7 @@
 // The autoplay: a run from the logo through the test menus into a hole, played through the
 // controls and repeatable to the log line; a hole with water across the line; the shot planner's
 // choices by the flag, around water and inside the aim band; what the shot model learns; the
-// score card's printout.
+// score card's printout; the directory of controls that the autoplay's presses go through.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,12 +13,15 @@
 #include <vector>
 
 #include "content/autoplay/Autoplay.h"
+#include "content/autoplay/ControlDirectory.h"
 #include "content/autoplay/ShotPlanner.h"
+#include "content/hole/InterfaceBuilder.h"
 #include "menus/MenuFixture.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/ui/EventSystem.h"
 #include "support/MenuScenes.h"
 #include "support/TestHole.h"
 
@@ -227,6 +230,49 @@ TEST_F(ShotPlannerTest, PlaysNoLobThatASmallTiltWouldRuin) {
             << c.rise << " m up, " << content::kClubOptions[c.option].distanceButton << ", "
             << c.force;
     }
+}
+
+// The directory answers as the event system does, for a control hidden and shown again, one made
+// after it was first asked for, and the same name in the next scene.
+TEST(ControlDirectory, LocatesWhereTheEventSystemDoesThroughScenesAndLateControls) {
+    menus::testing::forgetInstances();
+    platform::Engine engine;
+    engine.scenes().setBuildList(test_support::menuBuildList());
+    ASSERT_TRUE(engine.scenes().loadSceneNow("Home"));
+    engine.tick(kFrame);
+    content::ControlDirectory controls;
+    const auto& events = engine.ensureService<platform::EventSystem>();
+    auto expectAsTheEventSystem = [&](const char* name, bool shown) {
+        SCOPED_TRACE(name);
+        const auto located = controls.locate(engine, name);
+        EXPECT_EQ(located.has_value(), shown);
+        EXPECT_EQ(located, events.locateControl(name));
+    };
+
+    expectAsTheEventSystem("SceneChange1", true);
+    platform::SceneObject* first = engine.find("SceneChange1");
+    ASSERT_TRUE(first);
+    const uint64_t firstSerial = first->serial();
+    first->setActive(false);
+    expectAsTheEventSystem("SceneChange1", false);
+    first->setActive(true);
+    expectAsTheEventSystem("SceneChange1", true);
+
+    expectAsTheEventSystem("Late", false);
+    engine.build([&] {
+        content::makeButton(engine, engine.find("HomeCanvas")->node(), "Late", "Late",
+                            {.position = {300, 0}, .size = {200, 80}}, platform::Color::white());
+    });
+    engine.tick(kFrame);
+    expectAsTheEventSystem("Late", true);
+
+    ASSERT_TRUE(engine.scenes().loadSceneNow("Home"));
+    engine.tick(kFrame);
+    ASSERT_TRUE(engine.find("SceneChange1"));
+    ASSERT_NE(engine.find("SceneChange1")->serial(), firstSerial) << "the scene was built again";
+    expectAsTheEventSystem("SceneChange1", true);
+    expectAsTheEventSystem("Late", false);
+    menus::testing::forgetInstances();
 }
 
 TEST(ShotModel, LearnsFromShotsOfASimilarKindOnly) {

@@ -71,7 +71,7 @@ HolePilot::HolePilot(uint64_t seed, ScoreCard& card) : hand_(seed), card_(card) 
 
 void HolePilot::tapIfVisible(platform::Engine& engine, PointerGestures& gestures,
                              const char* control) {
-    if (PointerGestures::visible(engine, control)) gestures.tap(control);
+    if (gestures.reaches(engine, control)) gestures.tap(control);
 }
 
 void HolePilot::decide(platform::Engine& engine, PointerGestures& gestures, BallControl& ball) {
@@ -99,7 +99,7 @@ void HolePilot::decide(platform::Engine& engine, PointerGestures& gestures, Ball
         }
         return;
     }
-    if (PointerGestures::visible(engine, "YesVideo")) {
+    if (gestures.reaches(engine, "YesVideo")) {
         if (record_.strokes >= kStrokesBeforeGivingUp) {
             abandoned_ = gestures.tapOnce(engine, "NoVideo") || abandoned_;
         } else if (gestures.tapOnce(engine, "YesVideo")) {
@@ -231,7 +231,7 @@ void HolePilot::ready(platform::Engine& engine, PointerGestures& gestures, BallC
     }
     if (chooseDistance(engine, gestures, *panel, *plan_->option)) return;
     // The putter's set-up hides the shot controls for a while; so may a panel in front of them.
-    if (!PointerGestures::visible(engine, "ShotButton")) return;
+    if (!gestures.reaches(engine, "ShotButton")) return;
     const float line = ShotPlanner::yawOf(flat(ball.node().forward()));
     const bool offLine = std::abs(line - plan_->yaw) > kAimTolerance;
     if ((plan_->drag && drags_ == 0) || (offLine && drags_ < kDragAttempts)) {

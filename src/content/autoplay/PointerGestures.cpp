@@ -9,6 +9,10 @@ bool PointerGestures::visible(platform::Engine& engine, const std::string& contr
     return engine.ensureService<platform::EventSystem>().locateControl(control).has_value();
 }
 
+bool PointerGestures::reaches(platform::Engine& engine, const std::string& control) {
+    return controls_.locate(engine, control).has_value();
+}
+
 void PointerGestures::tap(const std::string& control) {
     gesture_ = Gesture{.kind = Kind::Tap, .control = control};
 }
@@ -17,7 +21,7 @@ bool PointerGestures::tapOnce(platform::Engine& engine, const std::string& contr
     const double now = engine.clock().unscaledTime();
     auto last = lastTapped_.find(control);
     if (last != lastTapped_.end() && now - last->second < kRetapSeconds) return false;
-    if (!visible(engine, control)) return false;
+    if (!reaches(engine, control)) return false;
     lastTapped_[control] = now;
     tap(control);
     return true;
@@ -38,7 +42,7 @@ bool PointerGestures::beforeFrame(platform::Engine& engine) {
     Gesture& gesture = *gesture_;
     const int frame = gesture.frame++;
     if (frame == 0) {
-        auto point = engine.ensureService<platform::EventSystem>().locateControl(gesture.control);
+        auto point = controls_.locate(engine, gesture.control);
         if (!point) {
             gesture_.reset();
             return false;

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "content/autoplay/ControlDirectory.h"
 #include "platform/core/Engine.h"
 
 namespace content {
@@ -24,8 +25,11 @@ class PointerGestures {
     // movement in pixels for this frame, or nothing to let go.
     using DragStep = std::function<std::optional<float>(int frame)>;
 
-    // Whether a press would reach the control now.
+    // Whether a press would reach the control now, asking the event system directly.
     static bool visible(platform::Engine& engine, const std::string& control);
+    // The same through the gestures' own directory of controls, which asks the event system only
+    // while an object of the name is active.
+    bool reaches(platform::Engine& engine, const std::string& control);
 
     // A popup's close button stays pressable while the popup fades out, and a second press may
     // start its closing again: such a control is tapped again only after this many seconds of
@@ -55,6 +59,7 @@ class PointerGestures {
     };
     std::optional<Gesture> gesture_;
     std::map<std::string, double> lastTapped_;
+    ControlDirectory controls_;
 };
 
 }  // namespace content
