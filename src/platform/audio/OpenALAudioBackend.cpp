@@ -12,12 +12,11 @@
 #if !defined(__EMSCRIPTEN__)
 #include <AL/efx.h>
 #endif
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+
+#include "platform/audio/QuietStandardError.h"
 
 namespace platform {
 
@@ -27,22 +26,9 @@ ALCdevice* asDevice(void* device) {
     return static_cast<ALCdevice*>(device);
 }
 
-// Opening a device with no sound card makes the sound libraries below OpenAL print several lines
-// of their own on standard error; the game says it once, in its log. The error stream is closed
-// only for the duration of the open.
 ALCdevice* openDefaultDeviceQuietly() {
-    std::fflush(stderr);
-    const int saved = dup(STDERR_FILENO);
-    const int nothing = ::open("/dev/null", O_WRONLY);
-    if (saved >= 0 && nothing >= 0) dup2(nothing, STDERR_FILENO);
-    ALCdevice* device = alcOpenDevice(nullptr);
-    if (saved >= 0) {
-        std::fflush(stderr);
-        dup2(saved, STDERR_FILENO);
-        close(saved);
-    }
-    if (nothing >= 0) close(nothing);
-    return device;
+    const QuietStandardError quiet;
+    return alcOpenDevice(nullptr);
 }
 
 // Float samples as 16-bit integers, for devices without the float format.
