@@ -47,7 +47,9 @@ constexpr const ALCint* kContextAttributes = nullptr;
 // OpenAL Soft sets up the mixing state of every voice a context may play up front, with room for
 // each effect send (two by default; about 0.7 MiB over its 256 voices). The game uses no effects
 // and plays a handful of sounds at once; where the library sets up voices by the source counts,
-// these keep it to that.
+// these keep it to that. Debian 12's 1.19 sets up its 256 voices (7.5 MiB) whatever the counts
+// say, and no setting of its configuration file lowers that either (sources, sends, channels,
+// frequency, hrtf, output-limiter, period_size: each measured).
 constexpr ALCint kContextAttributes[] = {
     ALC_MAX_AUXILIARY_SENDS, 0, ALC_MONO_SOURCES, 32, ALC_STEREO_SOURCES, 8, 0};
 #endif
