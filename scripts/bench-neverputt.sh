@@ -41,41 +41,11 @@ hz=$(getconf CLK_TCK)
 # Debian installs games outside the usual path.
 export PATH="$PATH:/usr/games"
 
-missing=()
-for package in neverputt xvfb xdotool mesa-utils; do
-    dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
-done
-if ((${#missing[@]})); then
-    sudo=()
-    ((EUID == 0)) || sudo=(sudo)
-    "${sudo[@]}" apt-get install -y "${missing[@]}" >/dev/null
-fi
-
-if [[ -n "${FAIRWAY_BINARY:-}" ]]; then
-    fairway=$FAIRWAY_BINARY
-else
-    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFAIRWAY_BENCHMARKS=OFF >/dev/null
-    cmake --build "$build" --target fairway >/dev/null
-    fairway=$build/fairway
-fi
-
-work=$(mktemp -d)
-children=()
-cleanup() {
-    for pid in "${children[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-children+=($!)
-export DISPLAY="$display" LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe LP_NUM_THREADS=2
-export ALSOFT_DRIVERS=null
-for _ in $(seq 50); do
-    xdotool getmouselocation >/dev/null 2>&1 && break
-    sleep 0.2
-done
+# shellcheck source=lib/window-run.sh
+source "$top/scripts/lib/window-run.sh"
+install_missing neverputt xvfb xdotool mesa-utils
+choose_fairway "$top" "$build"
+start_display "$display"
 
 wants() { [[ " $screens " == *" $1 "* ]]; }
 # User plus system time of a running process and all its threads, in clock ticks.
