@@ -4,9 +4,9 @@
 // groups fade what is under them, masks cut their children, text draws inside its rectangle, and
 // the last frame is written as a PNG the right way up. A plain opaque panel over the whole screen
 // hides what lies below it and nothing else, sprites drawn far below their size are still read
-// through their mip levels, a panel whose plain middle is drawn apart looks as its texture does,
-// and a 3D figure's image is kept while the figure rests and drawn again as soon as anything of
-// it changes.
+// through their mip levels and show their texels at their size on whole pixels, a panel whose plain
+// middle is drawn apart looks as its texture does, and a 3D figure's image is kept while the figure
+// rests and drawn again as soon as anything of it changes.
 #include <gtest/gtest.h>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -58,6 +59,14 @@ SpriteHandle squareSprite(const char* name, const std::function<Texel(int, int)>
         }
     }
     return sprite;
+}
+
+// A checkerboard of single black and white texels, black at the bottom left.
+SpriteHandle checkerSprite() {
+    return squareSprite("checker", [](int x, int y) {
+        const uint8_t level = (x + y) % 2 ? 255 : 0;
+        return Texel{level, level, level, 255};
+    });
 }
 
 // The screen point at fractions of an element's screen rectangle.
@@ -305,35 +314,46 @@ TEST_F(OpenGLInterfaceTest, APanelOverTheWholeScreenHidesWhatIsBelowItAndNothing
     }
 }
 
-TEST_F(OpenGLInterfaceTest, ASpriteDrawnFarBelowItsSizeIsAveragedOverItsTexels) {
-    // A checkerboard of single black and white texels: read through its mip levels, any part of
+TEST_F(OpenGLInterfaceTest, ASpriteIsAveragedFarBelowItsSizeAndShowsItsTexelsAtIt) {
+    // A checkerboard of single black and white texels. Read through its mip levels, any part of
     // it drawn at a sixth of its size is an even grey; read from its first level alone, it would
-    // show scattered black and white.
-    const SpriteHandle checker = squareSprite("checker", [](int x, int y) {
-        const uint8_t level = (x + y) % 2 ? 255 : 0;
-        return Texel{level, level, level, 255};
-    });
+    // show scattered black and white. At its size (a texel to a pixel) on whole pixels each pixel
+    // is its texel exactly; half a pixel off, every pixel's centre lies between four texels, which
+    // filtering averages to grey again.
+    const SpriteHandle checker = checkerSprite();
     struct Case {
         const char* name;
-        Vector2 size;  // on the reference canvas, twice the screen's pixels
+        Vector2 size, position;  // on the reference canvas, twice the screen's pixels
+        bool texels;             // each pixel its texel; else grey
     };
-    const Case cases[] = {{"both ways", {20, 20}},
-                          {"one way, the other nearly at its size", {120, 20}}};
+    constexpr float kAtItsSize = 2 * kSpriteTexels;
+    const Case cases[] = {
+        {"far below it both ways", {20, 20}, {0, 0}, false},
+        {"far below it one way, the other nearly at it", {120, 20}, {0, 0}, false},
+        {"at it on whole pixels", {kAtItsSize, kAtItsSize}, {0, 0}, true},
+        {"at it half a pixel off both ways", {kAtItsSize, kAtItsSize}, {1, 1}, false}};
     SceneObject& canvas = addCanvas();
     Image& image = addImage(canvas, "Checker", {0, 0}, {20, 20}, Color::white());
     image.setSprite(checker);
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         UiRect::of(image.object()).setSizeDelta(test.size);
+        UiRect::of(image.object()).setAnchoredPosition(test.position);
         const FramePixels frame = draw();
         const Rectangle area = image.rect().screenRect();
-        for (int y = static_cast<int>(area.y) + 1; y < static_cast<int>(area.y + area.height) - 1;
-             ++y) {
-            for (int x = static_cast<int>(area.x) + 1;
-                 x < static_cast<int>(area.x + area.width) - 1; ++x)
-                ASSERT_TRUE(
-                    near(pixelAt(frame, {x + 0.5f, y + 0.5f}), Color{0.5f, 0.5f, 0.5f, 1}, 0.12f))
-                    << x << ", " << y;
+        const auto left = static_cast<int>(std::ceil(area.x));
+        const auto bottom = static_cast<int>(std::ceil(area.y));
+        for (int y = bottom + 1; y < static_cast<int>(area.y + area.height) - 1; ++y) {
+            for (int x = left + 1; x < static_cast<int>(area.x + area.width) - 1; ++x) {
+                if (test.texels) {
+                    const uint8_t level = (x - left + y - bottom) % 2 ? 255 : 0;
+                    ASSERT_EQ(frame.at(x, y)[0], level) << x << ", " << y;
+                } else {
+                    ASSERT_TRUE(near(pixelAt(frame, {x + 0.5f, y + 0.5f}),
+                                     Color{0.5f, 0.5f, 0.5f, 1}, 0.12f))
+                        << x << ", " << y;
+                }
+            }
         }
     }
 }

@@ -28,13 +28,19 @@ float texelsPerPixel(const Sprite& sprite, const Rectangle& area) {
                     static_cast<float>(sprite.pixelHeight) / area.height);
 }
 
-// Whether a sprite drawn over `area` is read below its own size: with more than about sqrt(2)
+// How a sprite drawn over `area` is read. Below its own size, with more than about sqrt(2)
 // texels to a pixel along either axis, the level of detail passes 0.5 and the nearest mip level is
-// no longer the first (below that, the first level alone gives the same pixels).
-bool drawnMinified(const SpriteHandle& sprite, const Rectangle& area) {
+// no longer the first (below that, the first level alone gives the same pixels). At its size on
+// whole pixels every pixel's centre is a texel's, where filtering gives that texel alone.
+InterfaceDrawer::TexelReading readingOf(const SpriteHandle& sprite, const Rectangle& area) {
+    using Reading = InterfaceDrawer::TexelReading;
     constexpr float kLargestFirstLevelRatio = 1.4f;
-    if (!sprite || area.width <= 0 || area.height <= 0) return false;
-    return texelsPerPixel(*sprite, area) > kLargestFirstLevelRatio;
+    if (!sprite || area.width <= 0 || area.height <= 0) return Reading::FirstLevel;
+    if (texelsPerPixel(*sprite, area) > kLargestFirstLevelRatio) return Reading::MipLevels;
+    const bool texelSized = area.width == static_cast<float>(sprite->pixelWidth) &&
+                            area.height == static_cast<float>(sprite->pixelHeight);
+    const bool onWholePixels = std::floor(area.x) == area.x && std::floor(area.y) == area.y;
+    return texelSized && onWholePixels ? Reading::OnePerPixel : Reading::FirstLevel;
 }
 
 // Whether an image is a panel of one opaque colour over every pixel of the screen, unclipped.
@@ -66,12 +72,18 @@ InterfaceDrawer::InterfaceDrawer(const TintedTextureShader& shader) : shader_(sh
     glSamplerParameteri(firstLevelSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glSamplerParameteri(firstLevelSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(firstLevelSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenSamplers(1, &nearestTexelSampler_);
+    glSamplerParameteri(nearestTexelSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearestTexelSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearestTexelSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(nearestTexelSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 InterfaceDrawer::~InterfaceDrawer() {
     glDeleteVertexArrays(1, &vertexArray_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteSamplers(1, &firstLevelSampler_);
+    glDeleteSamplers(1, &nearestTexelSampler_);
     if (fontTexture_) glDeleteTextures(1, &fontTexture_);
 }
 
@@ -88,15 +100,27 @@ unsigned InterfaceDrawer::fontTexture() {
 }
 
 void InterfaceDrawer::useBatch(unsigned texture, const std::optional<Rectangle>& clip,
-                               bool minified) {
+                               TexelReading reading) {
     if (!batches_.empty()) {
         Batch& last = batches_.back();
         if (last.figure < 0 && last.texture == texture && sameClip(last.clip, clip) &&
-            last.minified == minified)
+            last.reading == reading)
             return;
         last.count = vertices_.size() - last.first;
     }
-    batches_.push_back({texture, clip, minified, vertices_.size(), 0});
+    batches_.push_back({texture, clip, reading, vertices_.size(), 0});
+}
+
+unsigned InterfaceDrawer::samplerFor(TexelReading reading) const {
+    switch (reading) {
+        case TexelReading::MipLevels:
+            return 0;  // the texture's own
+        case TexelReading::FirstLevel:
+            return firstLevelSampler_;
+        case TexelReading::OnePerPixel:
+            return nearestTexelSampler_;
+    }
+    return 0;
 }
 
 void InterfaceDrawer::coverWith(PackedColor color) {
@@ -116,7 +140,7 @@ const SpriteCore& InterfaceDrawer::coreOf(const SpriteHandle& sprite) {
 }
 
 bool InterfaceDrawer::appendCored(const Image& image, const VisibleElement& element, Color color,
-                                  unsigned texture, unsigned white, bool minified) {
+                                  unsigned texture, unsigned white, TexelReading reading) {
     const SpriteHandle& sprite = image.sprite();
     const Rectangle& area = element.screenRect;
     const bool whole = image.type() != Image::Type::Filled || image.fillAmount() >= 1.0f;
@@ -125,7 +149,8 @@ bool InterfaceDrawer::appendCored(const Image& image, const VisibleElement& elem
     if (core.empty()) return false;
     // The texels a pixel's filtering may reach: half of one at full size, and the footprint of
     // a mip level (twice the texels a pixel covers, kept twice over) when drawn smaller.
-    const float margin = minified ? 4.0f * texelsPerPixel(*sprite, area) : 1.0f;
+    const float margin =
+        reading == TexelReading::MipLevels ? 4.0f * texelsPerPixel(*sprite, area) : 1.0f;
     const float toX = area.width / static_cast<float>(sprite->pixelWidth);
     const float toY = area.height / static_cast<float>(sprite->pixelHeight);
     // Whole pixels inside, so that the rim's strips and the middle share no pixel.
@@ -149,7 +174,7 @@ bool InterfaceDrawer::appendCored(const Image& image, const VisibleElement& elem
         useBatch(white, element.clip);
         appendGradient(middle, low, high, vertices_);
     }
-    useBatch(texture, element.clip, minified);
+    useBatch(texture, element.clip, reading);
     appendRim(area, middle, color, vertices_);
     return true;
 }
@@ -160,7 +185,8 @@ void InterfaceDrawer::collectFigure(const VisibleElement& element) {
     const int figure = figures_.add(element, joinLast);
     if (joinLast && batches_.back().figure == figure) return;
     if (!batches_.empty()) batches_.back().count = vertices_.size() - batches_.back().first;
-    batches_.push_back({0, element.clip, false, vertices_.size(), 0, figure, element.alpha});
+    batches_.push_back(
+        {0, element.clip, TexelReading::FirstLevel, vertices_.size(), 0, figure, element.alpha});
     // The quad's corners, placed once the figure is drawn.
     vertices_.resize(vertices_.size() + 6);
 }
@@ -216,9 +242,9 @@ void InterfaceDrawer::collect(const VisibleElement& element, TextureCache& textu
                 coverWith(PackedColor::of(color));
                 continue;
             }
-            const bool minified = drawnMinified(image->sprite(), element.screenRect);
-            if (appendCored(*image, element, color, texture, textures.white(), minified)) continue;
-            useBatch(texture, element.clip, minified);
+            const TexelReading reading = readingOf(image->sprite(), element.screenRect);
+            if (appendCored(*image, element, color, texture, textures.white(), reading)) continue;
+            useBatch(texture, element.clip, reading);
             appendImage(*image, element.screenRect, color, vertices_);
         } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
             appendText(*text, element, color);
@@ -302,7 +328,7 @@ void InterfaceDrawer::draw(const std::vector<VisibleElement>& elements, int widt
         }
         if (!flatInUse) {
             glBindTexture(GL_TEXTURE_2D, batch.texture);
-            glBindSampler(0, batch.minified ? 0 : firstLevelSampler_);
+            glBindSampler(0, samplerFor(batch.reading));
             // The font is one channel of coverage, read as white with that alpha.
             shader_.setCoverage(batch.texture == fontTexture_);
         }

@@ -10,7 +10,9 @@
 // pixel: a plain opaque panel over the whole screen (a menu's backdrop) hides everything before
 // it, so the screen is cleared to its colour instead of blending it over every pixel; and a
 // texture that is not drawn below its own size is read from its first level alone, through a
-// sampler without mip levels, which spares every fragment the choice of a level. Plain parts (no
+// sampler without mip levels, which spares every fragment the choice of a level; one drawn at its
+// size on whole pixels, a texel to a pixel, is read a texel a fragment, since each pixel's centre
+// lies on a texel's (the hole's map picture). Plain parts (no
 // sprite) are drawn with a program that reads no texture (see InterfaceFlatShader), and so is
 // the middle of a sprite whose rows there are plain colours (see InterfaceSpriteCore), within a
 // level or two of each channel of the texture's own pixels.
@@ -38,6 +40,12 @@ class Text;
 
 class InterfaceDrawer {
   public:
+    // How an image's texture is read.
+    enum class TexelReading {
+        MipLevels,   // drawn small enough that its mip levels are read
+        FirstLevel,  // its first level, filtered
+        OnePerPixel  // a texel to a pixel, each pixel's centre on a texel's: the nearest alone
+    };
     // The shader is shared with the particles and outlives the drawer.
     explicit InterfaceDrawer(const TintedTextureShader& shader);
     ~InterfaceDrawer();
@@ -58,8 +66,7 @@ class InterfaceDrawer {
     struct Batch {
         unsigned texture;
         std::optional<Rectangle> clip;
-        // A sprite drawn small enough that its mip levels are read; others are read at full size.
-        bool minified;
+        TexelReading reading;
         size_t first, count;
         int figure = -1;  // a figure's image (premultiplied), texture and quad set once drawn
         float figureAlpha = 1;
@@ -72,22 +79,24 @@ class InterfaceDrawer {
     // A simple image whose sprite has a plain middle: that middle in plain colours and the rim
     // around it from the texture. False, with nothing added, when the middle does not show.
     bool appendCored(const Image& image, const VisibleElement& element, Color color,
-                     unsigned texture, unsigned white, bool minified);
+                     unsigned texture, unsigned white, TexelReading reading);
     const SpriteCore& coreOf(const SpriteHandle& sprite);
-    // Starts a batch unless the last one has the same texture, clip and reading of levels.
-    void useBatch(unsigned texture, const std::optional<Rectangle>& clip, bool minified = false);
+    // Starts a batch unless the last one has the same texture, clip and reading of texels.
+    void useBatch(unsigned texture, const std::optional<Rectangle>& clip,
+                  TexelReading reading = TexelReading::FirstLevel);
     // Forgets what was collected so far, hidden under a panel over the whole screen, and clears
     // the screen to the panel's colour instead.
     void coverWith(PackedColor color);
     unsigned fontTexture();
+    unsigned samplerFor(TexelReading reading) const;
 
     const TintedTextureShader& shader_;
     // Built when a frame first shows a plain part.
     BuiltOnFirstUse<InterfaceFlatShader> flat_;
     InterfaceFigures figures_;
     unsigned vertexArray_ = 0, vertexBuffer_ = 0;
-    // Reads a texture's first level alone, linearly filtered.
-    unsigned firstLevelSampler_ = 0;
+    // Read a texture's first level alone, linearly filtered and its nearest texel.
+    unsigned firstLevelSampler_ = 0, nearestTexelSampler_ = 0;
     // The colour the screen is cleared to before the batches, when a panel covers it.
     std::optional<PackedColor> cover_;
     FontAtlas font_;
