@@ -1,10 +1,14 @@
 // The interface font's atlas: glyphs are packed the first time they are asked for, and a full
-// atlas starts again without leaving a face or a glyph that was handed out unusable.
+// atlas starts again without leaving a face or a glyph that was handed out unusable; the rows it
+// says changed hold every texel that did.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/render/opengl/FontAtlas.h"
 
@@ -55,6 +59,43 @@ TEST(FontAtlas, PacksEachGlyphWhenFirstAskedFor) {
     const FontAtlas::Scaled between = atlas.face(23);
     EXPECT_EQ(between.face, scaled.face);
     EXPECT_LT(between.scale, 1.0f);
+}
+
+TEST(FontAtlas, TheChangedRowsHoldEveryTexelThatChanged) {
+    // An uploaded copy replaces only the rows it is told of: every texel that changed must lie
+    // in them, glyph by glyph and size by size, and a start again changes all of them.
+    FontAtlas atlas;
+    ASSERT_TRUE(atlas.valid());
+    const FontAtlas::Rows initial = atlas.takeChangedRows();
+    EXPECT_EQ(initial.first, 0);
+    EXPECT_EQ(initial.end, FontAtlas::kHeight) << "a copy starts from the whole atlas";
+    std::vector<uint8_t> copy = atlas.pixels();
+    for (const float size : {12.0f, 24.0f, 128.0f, 112.0f, 96.0f, 80.0f, 72.0f, 64.0f}) {
+        const FontAtlas::Face& face = *atlas.face(size).face;
+        for (const char c : std::string("Wg|0_^")) {
+            const int generation = atlas.generation();
+            atlas.glyph(face, static_cast<uint32_t>(c));
+            if (atlas.generation() == generation) continue;
+            const FontAtlas::Rows rows = atlas.takeChangedRows();
+            for (int y = 0; y < FontAtlas::kHeight; ++y) {
+                const auto row = static_cast<std::ptrdiff_t>(y) * FontAtlas::kWidth;
+                const bool same =
+                    std::equal(copy.begin() + row, copy.begin() + row + FontAtlas::kWidth,
+                               atlas.pixels().begin() + row);
+                ASSERT_TRUE(same || (y >= rows.first && y < rows.end))
+                    << "row " << y << " changed outside " << rows.first << " to " << rows.end
+                    << " by " << c << " at " << size;
+            }
+            std::copy(
+                atlas.pixels().begin() +
+                    static_cast<std::ptrdiff_t>(rows.first) * FontAtlas::kWidth,
+                atlas.pixels().begin() + static_cast<std::ptrdiff_t>(rows.end) * FontAtlas::kWidth,
+                copy.begin() + static_cast<std::ptrdiff_t>(rows.first) * FontAtlas::kWidth);
+            EXPECT_LT(rows.end - rows.first, FontAtlas::kHeight / 4 + 1)
+                << "a glyph changes a few rows unless the atlas starts again";
+        }
+    }
+    EXPECT_TRUE(atlas.takeChangedRows().empty()) << "each change is told once";
 }
 
 TEST(FontAtlas, StartsAgainWhenFullAndPacksHandedOutGlyphsAgain) {

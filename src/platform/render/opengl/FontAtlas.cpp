@@ -18,6 +18,9 @@ extern const std::size_t kInterfaceFontDataSize;
 
 namespace {
 
+// Texels left clear around each glyph, so that filtering never reads a neighbour's.
+constexpr int kPadding = 1;
+
 // The em sizes glyphs are packed at.
 constexpr std::array<int, 21> kBuckets = {10, 12, 14, 16, 18, 20, 22, 24, 28,  32, 36,
                                           40, 44, 48, 56, 64, 72, 80, 96, 112, 128};
@@ -64,9 +67,16 @@ void FontAtlas::restart() {
         for (Glyph& glyph : face.glyphs)
             glyph.packed = false;
     }
-    packing_->open =
-        stbtt_PackBegin(&packing_->context, pixels_.data(), kWidth, kHeight, 0, 1, nullptr) != 0;
+    packing_->open = stbtt_PackBegin(&packing_->context, pixels_.data(), kWidth, kHeight, 0,
+                                     kPadding, nullptr) != 0;
     ++generation_;
+    changed_ = {0, kHeight};
+}
+
+FontAtlas::Rows FontAtlas::takeChangedRows() {
+    const Rows rows = changed_;
+    changed_ = {};
+    return rows;
 }
 
 bool FontAtlas::pack(Face& face, int slot) {
@@ -84,6 +94,12 @@ bool FontAtlas::pack(Face& face, int slot) {
         stbtt_PackFontRanges(&packing_->context, kInterfaceFontData, 0, &range, 1) != 0;
     ++generation_;
     if (!fitted) return false;
+    // The glyph is drawn within its packed box and the padding around it.
+    const Rows rows{std::max(static_cast<int>(packed.y0) - kPadding, 0),
+                    std::min(static_cast<int>(packed.y1) + kPadding, kHeight)};
+    changed_ = changed_.empty()
+                   ? rows
+                   : Rows{std::min(changed_.first, rows.first), std::max(changed_.end, rows.end)};
     float x = 0, y = 0;
     stbtt_aligned_quad quad{};
     stbtt_GetPackedQuad(&packed, kWidth, kHeight, 0, &x, &y, &quad, 0);

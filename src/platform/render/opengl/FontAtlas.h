@@ -56,6 +56,13 @@ class FontAtlas {
     // whenever glyphs are added, so that an uploaded copy knows it is stale.
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     int generation() const { return generation_; }
+    // The rows [first, end) of the atlas that may have changed since the last call (all of
+    // them at first and after a restart), so that an uploaded copy replaces only those.
+    struct Rows {
+        int first = 0, end = 0;
+        bool empty() const { return end <= first; }
+    };
+    Rows takeChangedRows();
 
   private:
     struct Packing;
@@ -69,6 +76,7 @@ class FontAtlas {
     std::unordered_map<int, Face> faces_;  // by packed pixel size
     std::unordered_map<uint32_t, int> slots_;
     int generation_ = 0;
+    Rows changed_;
 };
 
 }  // namespace platform

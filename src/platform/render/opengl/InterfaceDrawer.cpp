@@ -277,10 +277,20 @@ void InterfaceDrawer::draw(const std::vector<VisibleElement>& elements, int widt
     if (batches_.empty()) return;
 
     if (fontGeneration_ != font_.generation()) {
+        // Once the texture holds the whole atlas, only the rows of newly packed glyphs are
+        // replaced: the first use of each text packs some, and the atlas is a megabyte.
+        const FontAtlas::Rows rows = font_.takeChangedRows();
         glBindTexture(GL_TEXTURE_2D, fontTexture());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kWidth, FontAtlas::kHeight, 0, GL_RED,
-                     GL_UNSIGNED_BYTE, font_.pixels().data());
+        if (fontGeneration_ < 0) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kWidth, FontAtlas::kHeight, 0, GL_RED,
+                         GL_UNSIGNED_BYTE, font_.pixels().data());
+        } else if (!rows.empty()) {
+            glTexSubImage2D(
+                GL_TEXTURE_2D, 0, 0, rows.first, FontAtlas::kWidth, rows.end - rows.first, GL_RED,
+                GL_UNSIGNED_BYTE,
+                font_.pixels().data() + static_cast<size_t>(rows.first) * FontAtlas::kWidth);
+        }
         fontGeneration_ = font_.generation();
     }
     glBindVertexArray(vertexArray_);

@@ -101,7 +101,7 @@ class InterfaceDrawer {
     std::optional<PackedColor> cover_;
     FontAtlas font_;
     unsigned fontTexture_ = 0;
-    int fontGeneration_ = -1;
+    int fontGeneration_ = -1;  // the atlas's generation the texture holds; -1 before the first
     std::vector<InterfaceVertex> vertices_;
     // Each sprite's plain middle, found the first time it is drawn.
     struct KnownCore {
