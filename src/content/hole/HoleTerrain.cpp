@@ -106,7 +106,8 @@ void addTerrainTiles(platform::Engine& engine, platform::SceneObject& ground,
                                                  .firstRow = firstRow,
                                                  .cells = kTileCells,
                                                  .step = level.step,
-                                                 .skirt = skirt},
+                                                 .skirt = skirt,
+                                                 .readable = false},
                                                 "Terrain"),
                             material);
                 platform::DetailRange range = area;

@@ -111,6 +111,7 @@ platform::MeshHandle makeTerrainTileMesh(const HeightGrid& grid, const TerrainTi
     const int along = static_cast<int>(rows.size());
     builder.addGrid(0, across - 1, along - 1);
     platform::Mesh mesh = *builder.finish();
+    mesh.readable = tile.readable;
     if (tile.skirt <= 0) return std::make_shared<platform::Mesh>(std::move(mesh));
 
     // Skirts: a strip hanging down from each edge that another tile meets, so that no gap opens

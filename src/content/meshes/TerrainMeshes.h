@@ -26,6 +26,8 @@ struct TerrainTile {
     int cells = 32;
     int step = 1;
     float skirt = 0.0f;
+    // False for a tile that is only drawn: the renderer frees its arrays once uploaded.
+    bool readable = true;
 };
 platform::MeshHandle makeTerrainTileMesh(const HeightGrid& grid, const TerrainTile& tile,
                                          const std::string& name = "Terrain");

@@ -28,7 +28,8 @@ void MeshCollider::setMesh(MeshHandle mesh) {
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::createShape(const Vector3& scale) {
-    if (!mesh_ || mesh_->indices.size() < 3 || mesh_->vertices.empty()) {
+    // A mesh that is only drawn gives its arrays away once uploaded: the shape would lose them.
+    if (!mesh_ || !mesh_->readable || mesh_->indices.size() < 3 || mesh_->vertices.empty()) {
         // Nothing to collide with: an empty compound meets nothing.
         return std::make_unique<btCompoundShape>();
     }

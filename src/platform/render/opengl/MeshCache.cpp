@@ -115,7 +115,7 @@ MeshCache::~MeshCache() {
 }
 
 const MeshCache::Buffers* MeshCache::buffers(const MeshHandle& mesh) {
-    if (!mesh || mesh->indices.size() < 3 || mesh->vertices.empty()) return nullptr;
+    if (!mesh || mesh->indexCount() < 3 || mesh->vertexCount() == 0) return nullptr;
     auto found = entries_.find(mesh.get());
     if (found != entries_.end()) {
         // The same address may belong to a new mesh once the old one is gone.
@@ -123,8 +123,13 @@ const MeshCache::Buffers* MeshCache::buffers(const MeshHandle& mesh) {
         release(found->second.buffers);
         entries_.erase(found);
     }
+    // A mesh whose arrays were freed after another context's upload has nothing left to upload.
+    if (mesh->vertices.empty()) return nullptr;
     Entry entry{mesh, upload(*mesh)};
-    return &entries_.emplace(mesh.get(), entry).first->second.buffers;
+    // The driver holds the arrays now; a mesh that is only drawn lets its own copy go. Meshes are
+    // made mutable and handed out read-only, and this is the one change their builder allows.
+    const_cast<Mesh&>(*mesh).releaseArrays();  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+    return &entries_.emplace(mesh.get(), std::move(entry)).first->second.buffers;
 }
 
 void MeshCache::releaseUnused() {
