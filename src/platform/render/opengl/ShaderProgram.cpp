@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/render/opengl/DriverAllocations.h"
 namespace platform {
 
@@ -82,6 +83,9 @@ ShaderProgram::ShaderProgram(const std::string& name, const std::string& vertexB
     }
     program_ = program;
     builtNames().push_back(name);
+    // Each program holds its generated code in the driver (about a megabyte on a software
+    // renderer), so the log says which a run builds and when.
+    log("OpenGL program built (" + std::to_string(builtNames().size()) + " so far): " + name);
 }
 
 const std::vector<std::string>& ShaderProgram::built() {
