@@ -107,7 +107,8 @@ void addTerrainTiles(platform::Engine& engine, platform::SceneObject& ground,
                                                  .cells = kTileCells,
                                                  .step = level.step,
                                                  .skirt = skirt,
-                                                 .readable = false},
+                                                 .readable = false,
+                                                 .textured = false},
                                                 "Terrain"),
                             material);
                 platform::DetailRange range = area;

@@ -112,6 +112,7 @@ platform::MeshHandle makeTerrainTileMesh(const HeightGrid& grid, const TerrainTi
     builder.addGrid(0, across - 1, along - 1);
     platform::Mesh mesh = *builder.finish();
     mesh.readable = tile.readable;
+    mesh.drawnTextured = tile.textured;
     if (tile.skirt <= 0) return std::make_shared<platform::Mesh>(std::move(mesh));
 
     // Skirts: a strip hanging down from each edge that another tile meets, so that no gap opens

@@ -26,8 +26,11 @@ struct Mesh {
     std::vector<Color> colors;
     // Three indices a triangle, counter-clockwise seen from the front.
     std::vector<uint32_t> indices;
-    // False once the builder has let the arrays go after their upload (see above).
+    // False when the builder lets the arrays go after their upload (see above).
     bool readable = true;
+    // False for a mesh only ever drawn untextured: the graphics card gets no texture coordinates
+    // (a mesh without any has none there either).
+    bool drawnTextured = true;
     // The counts, kept when the arrays have been freed.
     size_t vertexCount() const { return released_ ? releasedVertices_ : vertices.size(); }
     size_t indexCount() const { return released_ ? releasedIndices_ : indices.size(); }

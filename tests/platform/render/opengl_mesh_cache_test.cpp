@@ -1,6 +1,7 @@
 // The meshes on the graphics card: a mesh that is only drawn (not readable) gives its arrays back
 // once uploaded, keeps its counts and is drawn from the card frame after frame, while a readable
-// one keeps its arrays; a cache on another context cannot upload the freed mesh again.
+// one keeps its arrays; one drawn untextured, uploaded without texture coordinates, looks as its
+// textured twin does; a cache on another context cannot upload the freed mesh again.
 #include <gtest/gtest.h>
 
 #include "platform/render/OffscreenRendering.h"
@@ -14,6 +15,7 @@ using OpenGLMeshCacheTest = OffscreenRendering;
 MeshHandle drawnOnlyBox() {
     auto mesh = std::const_pointer_cast<Mesh>(boxMesh({2, 2, 2}));
     mesh->readable = false;
+    mesh->drawnTextured = false;
     return mesh;
 }
 
@@ -36,7 +38,7 @@ TEST_F(OpenGLMeshCacheTest, AMeshOnlyDrawnFreesItsArraysAndIsDrawnFromTheCard) {
         SCOPED_TRACE(frame);
         const FramePixels pixels = draw();
         EXPECT_GT(pixelAt(pixels, left).r, 0.8f) << "the freed mesh is still drawn";
-        EXPECT_NEAR(pixelAt(pixels, left).r, pixelAt(pixels, right).r, 0.02f);
+        EXPECT_TRUE(near(pixelAt(pixels, left), pixelAt(pixels, right), 0.02f));
         const Mesh& freed = *drawnOnly.mesh();
         EXPECT_TRUE(freed.vertices.empty() && freed.normals.empty() && freed.uvs.empty() &&
                     freed.colors.empty() && freed.indices.empty());

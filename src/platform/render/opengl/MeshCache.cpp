@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <type_traits>
 #include <vector>
 
 #include "platform/render/opengl/TintedTextureShader.h"
@@ -15,11 +16,18 @@ namespace platform {
 
 namespace {
 
-// The vertex layout of every mesh: 36 bytes a vertex.
+// The vertex layout of a textured mesh: 36 bytes a vertex.
 struct MeshVertex {
     float position[3];
     float normal[3];
     float uv[2];
+    uint8_t color[4];
+};
+// An untextured mesh leaves the texture coordinates out, 28 bytes a vertex: the shader reads
+// (0, 0) for them, the attribute's value when no array feeds it.
+struct UntexturedMeshVertex {
+    float position[3];
+    float normal[3];
     uint8_t color[4];
 };
 
@@ -107,6 +115,38 @@ std::vector<MeshCache::Part> cutIntoParts(const std::vector<Vector3>& vertices,
     return parts;
 }
 
+// Fills the bound vertex buffer with the mesh's vertices in the given layout and describes the
+// layout to the bound vertex array at the mesh shader's locations: position, normal, texture
+// coordinate (when the layout has them), colour.
+template <typename Vertex>
+void uploadVertices(const Mesh& mesh) {
+    const std::vector<Vector3> normals =
+        mesh.normals.size() == mesh.vertices.size() ? mesh.normals : computeNormals(mesh);
+    constexpr bool kTextured = std::is_same_v<Vertex, MeshVertex>;
+    std::vector<Vertex> vertices(mesh.vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        Vertex& vertex = vertices[i];
+        const Vector3& position = mesh.vertices[i];
+        std::copy_n(&position.x, 3, vertex.position);
+        std::copy_n(&normals[i].x, 3, vertex.normal);
+        if constexpr (kTextured) {
+            const Vector2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vector2{};
+            vertex.uv[0] = uv.x;
+            vertex.uv[1] = uv.y;
+        }
+        const PackedColor color =
+            PackedColor::of(i < mesh.colors.size() ? mesh.colors[i] : Color::white());
+        std::copy(std::begin(color.rgba), std::end(color.rgba), vertex.color);
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+    const size_t stride = sizeof(Vertex);
+    describeAttribute(0, 3, false, stride, offsetof(Vertex, position));
+    describeAttribute(1, 3, false, stride, offsetof(Vertex, normal));
+    if constexpr (kTextured) describeAttribute(2, 2, false, stride, offsetof(Vertex, uv));
+    describeAttribute(3, 4, true, stride, offsetof(Vertex, color));
+}
+
 }  // namespace
 
 MeshCache::~MeshCache() {
@@ -144,31 +184,13 @@ void MeshCache::releaseUnused() {
 }
 
 MeshCache::Buffers MeshCache::upload(const Mesh& mesh) {
-    const std::vector<Vector3> normals =
-        mesh.normals.size() == mesh.vertices.size() ? mesh.normals : computeNormals(mesh);
-    std::vector<MeshVertex> vertices(mesh.vertices.size());
-    for (size_t i = 0; i < vertices.size(); ++i) {
-        MeshVertex& vertex = vertices[i];
-        const Vector3& position = mesh.vertices[i];
-        vertex = {{position.x, position.y, position.z},
-                  {normals[i].x, normals[i].y, normals[i].z},
-                  {0, 0},
-                  {255, 255, 255, 255}};
-        if (i < mesh.uvs.size()) {
-            vertex.uv[0] = mesh.uvs[i].x;
-            vertex.uv[1] = mesh.uvs[i].y;
-        }
-        if (i < mesh.colors.size()) {
-            const PackedColor color = PackedColor::of(mesh.colors[i]);
-            std::copy(std::begin(color.rgba), std::end(color.rgba), vertex.color);
-        }
-    }
+    const size_t vertexCount = mesh.vertices.size();
     // Indices past the vertices would read outside the buffer: leave such triangles out.
     std::vector<uint32_t> indices;
     indices.reserve(mesh.indices.size());
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
-        if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
+        if (a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
         indices.insert(indices.end(), {a, b, c});
     }
     std::vector<Part> parts = cutIntoParts(mesh.vertices, indices);
@@ -179,18 +201,15 @@ MeshCache::Buffers MeshCache::upload(const Mesh& mesh) {
     glGenBuffers(1, &buffers.indexBuffer);
     glBindVertexArray(buffers.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffers.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
-                 vertices.data(), GL_STATIC_DRAW);
+    if (mesh.drawnTextured && !mesh.uvs.empty()) {
+        uploadVertices<MeshVertex>(mesh);
+    } else {
+        uploadVertices<UntexturedMeshVertex>(mesh);
+    }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
                  GL_STATIC_DRAW);
-    // The mesh shader's locations: position, normal, texture coordinate, colour.
-    const size_t stride = sizeof(MeshVertex);
-    describeAttribute(0, 3, false, stride, offsetof(MeshVertex, position));
-    describeAttribute(1, 3, false, stride, offsetof(MeshVertex, normal));
-    describeAttribute(2, 2, false, stride, offsetof(MeshVertex, uv));
-    describeAttribute(3, 4, true, stride, offsetof(MeshVertex, color));
     glBindVertexArray(0);
     buffers.indexCount = static_cast<int>(indices.size());
     buffers.parts = std::move(parts);

@@ -1,7 +1,7 @@
 // The meshes on the graphics card: each mesh is uploaded once, the first time it is drawn, as one
-// vertex array (position, normal, texture coordinate, colour interleaved) and one index buffer,
-// and released once the mesh itself is gone. Meshes are read-only data, so an upload stays valid
-// for as long as its mesh lives.
+// vertex array (position, normal, texture coordinate, colour interleaved; no texture coordinate
+// for a mesh drawn untextured) and one index buffer, and released once the mesh itself is gone.
+// Meshes are read-only data, so an upload stays valid for as long as its mesh lives.
 //
 // Each upload is cut into parts with their bounding boxes, so that a view draws only the parts
 // that may show in it (see FrustumCulling): a large mesh (the ground of a whole hole) into a grid
