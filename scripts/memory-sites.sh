@@ -2,9 +2,10 @@
 # Where the heap goes at its peak on a rainy hole (the memory row of scripts/bench-neverputt.sh):
 # runs the first hole of High Meadows in the rain in a 1280 x 720 window on a virtual X display
 # (Xvfb) on Mesa's software renderer under heaptrack for RUN_SECONDS (default 20), then prints the
-# heap at its peak by the place that asked for it: the innermost frame of the game, the engine or
-# a library's entry point (alcCreateContext, say) on each allocation's stack, so that what a
-# driver allocates inside a call of ours (a shader compile, a texture upload) counts at that call.
+# shader programs it built and the heap at its peak by the place that asked for it: the innermost
+# frame of the game, the engine or a library's entry point (alcCreateContext, say) on each
+# allocation's stack, so that what a driver allocates inside a call of ours (a shader compile, a
+# texture upload) counts at that call.
 # The peak's moment moves from run to run with the driver's passing allocations (its compiles as
 # a frame first draws with a program), so compare places over a few runs. LIMIT (default 30) sets
 # the places printed, CORES (default 0,1) the two cores, DISPLAY_NUMBER (default 79) the display;
@@ -32,6 +33,8 @@ sleep "${RUN_SECONDS:-20}"
 pkill -P "$tracer" -x "$(basename "$fairway" | cut -c1-15)" || true
 wait "$tracer" 2>/dev/null || true
 
+# The shader programs the run built, in order: each keeps about a megabyte of generated code.
+grep -h 'OpenGL program built' "$work/fairway.log" || true
 heaptrack_print -f "$work"/heap.*zst --print-peaks 0 --print-allocators 0 --print-leaks 0 \
     --print-temporary 0 -F "$work/stacks" --flamegraph-cost-type peak 2>/dev/null |
     grep -E '^(peak heap memory consumption|total runtime)' || true
