@@ -91,7 +91,7 @@ TEST(FontAtlas, TheChangedRowsHoldEveryTexelThatChanged) {
                     static_cast<std::ptrdiff_t>(rows.first) * FontAtlas::kWidth,
                 atlas.pixels().begin() + static_cast<std::ptrdiff_t>(rows.end) * FontAtlas::kWidth,
                 copy.begin() + static_cast<std::ptrdiff_t>(rows.first) * FontAtlas::kWidth);
-            EXPECT_LT(rows.end - rows.first, FontAtlas::kHeight / 4 + 1)
+            EXPECT_LT(rows.end - rows.first, FontAtlas::kHeight / 3)
                 << "a glyph changes a few rows unless the atlas starts again";
         }
     }

@@ -2,8 +2,10 @@
 // atlas with stb_truetype. Glyphs are packed on demand, each character the first time it is asked
 // for at one of a few fixed pixel sizes; text of any other size uses the nearest packed size at or
 // above it, scaled down, which keeps the atlas small and the glyphs sharp. The game writes a few
-// dozen characters, so a 1024 x 1024 atlas holds every size it uses. Covers ASCII, Latin-1 and
-// common punctuation; other characters draw as '?'.
+// dozen characters at a handful of sizes: every screen of a whole course, menus and all, packs
+// about 300 rows of a 1024-wide atlas, so 512 rows hold them with room (half a megabyte here and
+// as much in the texture). Covers ASCII, Latin-1 and common punctuation; other characters draw
+// as '?'.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +18,7 @@ namespace platform {
 class FontAtlas {
   public:
     static constexpr int kWidth = 1024;
-    static constexpr int kHeight = 1024;
+    static constexpr int kHeight = 512;
 
     // A glyph at its face's packed size: its quad relative to the pen on the baseline (pixels,
     // y up) and its atlas area (fractions, v down from the atlas's first row).
