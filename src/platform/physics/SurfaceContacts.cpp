@@ -1,7 +1,10 @@
 #include "platform/physics/SurfaceContacts.h"
 
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <btBulletDynamicsCommon.h>
+
+#include "platform/physics/TerrainShape.h"
 
 namespace platform {
 
@@ -121,6 +124,12 @@ void smoothSurfaceContact(btManifoldPoint& point, const btCollisionObjectWrapper
         return;
     const btVector3 normalBefore = point.m_normalWorldOnB;
     const btVector3 onSurface = point.m_positionWorldOnB;
+    const auto* terrain =
+        dynamic_cast<const TerrainShape*>(surface->getCollisionObject()->getCollisionShape());
+    if (terrain && surface->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
+        terrain->prepareEdgeInfo(*static_cast<const btTriangleShape*>(surface->getCollisionShape()),
+                                 surfacePart, surfaceIndex);
+    }
     btAdjustInternalEdgeContacts(point, surface, body, surfacePart, surfaceIndex);
     if (point.m_normalWorldOnB == normalBefore || !body->getCollisionShape()->isConvex()) return;
     placeContact(point, body, surface, onSurface);

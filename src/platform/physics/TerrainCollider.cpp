@@ -1,13 +1,10 @@
 #include "platform/physics/TerrainCollider.h"
 
-#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
-#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
-#include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "platform/physics/BulletConversions.h"
+#include "platform/physics/TerrainShape.h"
 
 namespace platform {
 
@@ -22,7 +19,7 @@ TerrainCollider::TerrainCollider(int width, int depth, float cellSize, std::vect
 }
 
 TerrainCollider::~TerrainCollider() {
-    // The shape refers to the samples and the edge table, so it goes first.
+    // The shape refers to the samples, so it goes first.
     releaseShape();
 }
 
@@ -53,17 +50,13 @@ Vector3 TerrainCollider::shapeOffset() const {
 }
 
 std::unique_ptr<btCollisionShape> TerrainCollider::createShape(const Vector3& scale) {
-    auto shape = std::make_unique<btHeightfieldTerrainShape>(width_, depth_, heights_.data(),
-                                                             lowest_, highest_, 1, false);
+    auto shape = std::make_unique<TerrainShape>(width_, depth_, heights_.data(), lowest_, highest_);
     // As for meshes: a ball resting exactly on the surface must still find its triangles.
     shape->setMargin(0.001f);
     shape->setLocalScaling(btVector3(cellSize_ * std::fabs(scale.x), std::fabs(scale.y),
                                      cellSize_ * std::fabs(scale.z)));
     // Faster ray casts over a large grid.
     shape->buildAccelerator();
-    auto edgeInfo = std::make_unique<btTriangleInfoMap>();
-    btGenerateInternalEdgeInfo(shape.get(), edgeInfo.get());
-    edgeInfo_ = std::move(edgeInfo);
     return shape;
 }
 

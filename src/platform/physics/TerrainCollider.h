@@ -2,14 +2,13 @@
 // metres. Sample (column, row) lies at (column * cellSize, height, row * cellSize) in the node's
 // axes, so the grid starts at the node and runs along +x and +z; heights are in metres along the
 // node's up axis. The node's scale stretches the grid. Contacts are smoothed across the edges
-// between cells, so a ball rolls over a flat stretch without hops.
+// between cells, so a ball rolls over a flat stretch without hops (the edge angles other bodies'
+// contacts need are worked out where they touch: TerrainShape.h).
 #pragma once
 
 #include <vector>
 
 #include "platform/physics/Collider.h"
-
-struct btTriangleInfoMap;
 
 namespace platform {
 
@@ -44,7 +43,6 @@ class TerrainCollider : public Collider {
     std::vector<float> heights_;
     float lowest_ = 0;
     float highest_ = 0;
-    std::unique_ptr<btTriangleInfoMap> edgeInfo_;
 };
 
 }  // namespace platform
