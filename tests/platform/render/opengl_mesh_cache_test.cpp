@@ -1,7 +1,8 @@
 // The meshes on the graphics card: a mesh that is only drawn (not readable) gives its arrays back
 // once uploaded, keeps its counts and is drawn from the card frame after frame, while a readable
 // one keeps its arrays; one drawn untextured, uploaded without texture coordinates, looks as its
-// textured twin does; a cache on another context cannot upload the freed mesh again.
+// textured twin does; a cache on another context cannot upload the freed mesh again. Indices go
+// to the card in 16 bits where every vertex can be named so, and in 32 bits past that.
 #include <gtest/gtest.h>
 
 #include "platform/render/OffscreenRendering.h"
@@ -54,6 +55,44 @@ TEST_F(OpenGLMeshCacheTest, AMeshOnlyDrawnFreesItsArraysAndIsDrawnFromTheCard) {
     MeshCache otherContext;
     EXPECT_EQ(otherContext.buffers(drawnOnly.mesh()), nullptr)
         << "nothing is left to upload on another context";
+}
+
+// A square facing the camera (both windings) made of the last four of `vertices` vertices; the
+// others lie far off to the side, where indices that lost their high bits would find them.
+MeshHandle squareAfter(size_t vertices) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices.assign(vertices - 4, Vector3{40, 40, 0});
+    const auto first = static_cast<uint32_t>(vertices - 4);
+    mesh->vertices.insert(mesh->vertices.end(), {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}});
+    mesh->indices = {first,     first + 1, first + 2, first,     first + 2, first + 3,
+                     first + 2, first + 1, first,     first + 3, first + 2, first};
+    mesh->drawnTextured = false;
+    return mesh;
+}
+
+TEST_F(OpenGLMeshCacheTest, IndicesAre16BitWhereTheVerticesAllowAndTheMeshDrawsEitherWay) {
+    struct Case {
+        size_t vertices;
+        bool shortIndices;
+    };
+    for (const Case& test :
+         {Case{8, true}, Case{65536, true}, Case{65537, false}, Case{70000, false}}) {
+        SCOPED_TRACE(test.vertices);
+        MeshCache cache;
+        const MeshHandle mesh = squareAfter(test.vertices);
+        const MeshCache::Buffers* buffers = cache.buffers(mesh);
+        ASSERT_NE(buffers, nullptr);
+        EXPECT_EQ(buffers->shortIndices, test.shortIndices);
+    }
+    addCamera({0, 0, -6}, {0, 0, 0});
+    MeshRenderer& square = addBox("Square", {0, 0, 0}, {1, 1, 1}, Color{0.9f, 0.1f, 0.1f, 1});
+    square.setMaterial(colored("Red", {0.9f, 0.1f, 0.1f, 1}, "Unlit/Color"));
+    for (const size_t vertices : {size_t{8}, size_t{70000}}) {
+        SCOPED_TRACE(vertices);
+        square.setMesh(squareAfter(vertices));
+        const FramePixels pixels = draw();
+        EXPECT_GT(pixelAt(pixels, {kWidth / 2.0f, kHeight / 2.0f}).r, 0.8f);
+    }
 }
 
 }  // namespace

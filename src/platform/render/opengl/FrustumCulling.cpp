@@ -47,9 +47,8 @@ void drawRanges(const MeshCache::Buffers& buffers, const std::vector<IndexRange>
     if (ranges.empty()) return;
     glBindVertexArray(buffers.vertexArray);
     for (const IndexRange& range : ranges) {
-        glDrawElements(
-            GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
-            reinterpret_cast<const void*>(static_cast<uintptr_t>(range.first) * sizeof(uint32_t)));
+        glDrawElements(GL_TRIANGLES, range.count, buffers.indexType(),
+                       buffers.indexOffset(range.first));
     }
 }
 

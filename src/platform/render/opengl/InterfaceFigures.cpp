@@ -223,7 +223,8 @@ void InterfaceFigures::drawFigure(Figure& figure, InterfaceFigureImage& target, 
                                           style.lit, !style.transparent);
             glBindTexture(GL_TEXTURE_2D, textures.texture(item.material->texture()));
             glBindVertexArray(item.buffers->vertexArray);
-            glDrawElements(GL_TRIANGLES, item.buffers->indexCount, GL_UNSIGNED_INT, nullptr);
+            glDrawElements(GL_TRIANGLES, item.buffers->indexCount, item.buffers->indexType(),
+                           nullptr);
             ++drawCalls_;
         }
     }

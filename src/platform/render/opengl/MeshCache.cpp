@@ -147,7 +147,27 @@ void uploadVertices(const Mesh& mesh) {
     describeAttribute(3, 4, true, stride, offsetof(Vertex, color));
 }
 
+// Fills the bound index buffer with the indices as Index values.
+template <typename Index>
+void uploadIndices(const std::vector<uint32_t>& indices) {
+    std::vector<Index> narrowed(indices.begin(), indices.end());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(narrowed.size() * sizeof(Index)),
+                 narrowed.data(), GL_STATIC_DRAW);
+}
+
+// The largest vertex count whose indices fit 16 bits.
+constexpr size_t kShortIndexedVertices = size_t{1} << 16;
+
 }  // namespace
+
+unsigned MeshCache::Buffers::indexType() const {
+    return shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+}
+
+const void* MeshCache::Buffers::indexOffset(int index) const {
+    const size_t size = shortIndices ? sizeof(uint16_t) : sizeof(uint32_t);
+    return reinterpret_cast<const void*>(static_cast<uintptr_t>(index) * size);
+}
 
 MeshCache::~MeshCache() {
     for (auto& [key, entry] : entries_)
@@ -207,9 +227,14 @@ MeshCache::Buffers MeshCache::upload(const Mesh& mesh) {
         uploadVertices<UntexturedMeshVertex>(mesh);
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
-                 GL_STATIC_DRAW);
+    buffers.shortIndices = vertexCount <= kShortIndexedVertices;
+    if (buffers.shortIndices) {
+        uploadIndices<uint16_t>(indices);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                     GL_STATIC_DRAW);
+    }
     glBindVertexArray(0);
     buffers.indexCount = static_cast<int>(indices.size());
     buffers.parts = std::move(parts);

@@ -1,6 +1,7 @@
 // The meshes on the graphics card: each mesh is uploaded once, the first time it is drawn, as one
 // vertex array (position, normal, texture coordinate, colour interleaved; no texture coordinate
-// for a mesh drawn untextured) and one index buffer, and released once the mesh itself is gone.
+// for a mesh drawn untextured) and one index buffer (16-bit indices for a mesh of up to 65,536
+// vertices, as nearly all are; 32-bit ones past that), and released once the mesh itself is gone.
 // Meshes are read-only data, so an upload stays valid for as long as its mesh lives.
 //
 // Each upload is cut into parts with their bounding boxes, so that a view draws only the parts
@@ -34,7 +35,13 @@ class MeshCache {
         unsigned vertexBuffer = 0;
         unsigned indexBuffer = 0;
         int indexCount = 0;
-        std::vector<Part> parts;  // in index order, covering the whole index buffer
+        bool shortIndices = false;  // 16-bit indices rather than 32-bit ones
+        std::vector<Part> parts;    // in index order, covering the whole index buffer
+
+        // The type of the indices and where the index'th of them starts in the buffer, as
+        // glDrawElements takes them.
+        unsigned indexType() const;
+        const void* indexOffset(int index) const;
     };
     // Meshes with at least this many triangles are cut into patches of about kPatchTriangles.
     static constexpr size_t kPatchedTriangles = 4096;
