@@ -31,6 +31,7 @@ AudioClipHandle AudioClip::fromInt16(std::string name, std::vector<int16_t> samp
                                      int sampleRate) {
     auto clip = make(std::move(name), SampleFormat::Int16, channels, sampleRate, samples.size());
     clip->int16Samples_ = wholeFrames(std::move(samples), clip->channels_);
+    clip->hasSamples_ = !clip->int16Samples_.empty();
     return clip;
 }
 
@@ -38,7 +39,14 @@ AudioClipHandle AudioClip::fromFloat(std::string name, std::vector<float> sample
                                      int sampleRate) {
     auto clip = make(std::move(name), SampleFormat::Float32, channels, sampleRate, samples.size());
     clip->floatSamples_ = wholeFrames(std::move(samples), clip->channels_);
+    clip->hasSamples_ = !clip->floatSamples_.empty();
     return clip;
+}
+
+void AudioClip::releaseSamples() {
+    // Moved-from empty vectors, so that the memory itself goes (a clear() keeps it).
+    int16Samples_ = std::vector<int16_t>();
+    floatSamples_ = std::vector<float>();
 }
 
 AudioClipHandle AudioClip::silent(std::string name, double seconds, int channels, int sampleRate) {

@@ -1,6 +1,8 @@
 // An audio clip: a named, read-only block of PCM sound, 16-bit integer or 32-bit float samples,
 // interleaved by channel. A silent clip has a length but no sample data (content that has no
-// sound yet, tests); backends play silence for it.
+// sound yet, tests); backends play silence for it. A sound device keeps its own copy of a clip
+// it plays for as long as the clip lives, so once the copy is made the clip's own samples are
+// let go: it keeps its length and that it has sound, and plays on that device only.
 #pragma once
 
 #include <cstdint>
@@ -33,9 +35,18 @@ class AudioClip {
     double length() const { return static_cast<double>(frameCount_) / sampleRate_; }
 
     SampleFormat format() const { return format_; }
-    bool hasSamples() const { return !int16Samples_.empty() || !floatSamples_.empty(); }
+    bool hasSamples() const { return hasSamples_; }
+    // Empty once a device has taken its copy.
     std::span<const int16_t> int16Samples() const { return int16Samples_; }
     std::span<const float> floatSamples() const { return floatSamples_; }
+    // Gives the samples' memory back, for a device that holds its own copy now. Clips are made
+    // mutable and handed out read-only, and this is the one change their maker allows.
+    void releaseSamples();
+    // The memory the samples take, which a released clip has given back.
+    size_t sampleBytes() const {
+        return int16Samples_.capacity() * sizeof(int16_t) +
+               floatSamples_.capacity() * sizeof(float);
+    }
 
   private:
     AudioClip(std::string name, SampleFormat format, int channels, int sampleRate);
@@ -48,6 +59,7 @@ class AudioClip {
     int channels_;
     int sampleRate_;
     int64_t frameCount_ = 0;
+    bool hasSamples_ = false;
     std::vector<int16_t> int16Samples_;
     std::vector<float> floatSamples_;
 };

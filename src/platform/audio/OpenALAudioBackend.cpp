@@ -102,6 +102,8 @@ unsigned OpenALAudioBackend::bufferFor(const AudioClipHandle& clip) {
     if (!clip->hasSamples() || clip->channels() > 2) return 0;
     auto found = buffers_.find(clip.get());
     if (found != buffers_.end() && found->second.clip.lock() == clip) return found->second.name;
+    // A clip another device took its copy of has nothing left to upload: it plays as silence.
+    if (clip->int16Samples().empty() && clip->floatSamples().empty()) return 0;
     if (found != buffers_.end()) {
         // A new clip at a dead one's address; the old buffer is no longer played by anyone
         // (voices hold their clip alive).
@@ -126,6 +128,9 @@ unsigned OpenALAudioBackend::bufferFor(const AudioClipHandle& clip) {
                      static_cast<ALsizei>(samples.size() * sizeof(int16_t)), clip->sampleRate());
     }
     buffers_[clip.get()] = Buffer{clip, name, 0};
+    // The buffer lives as long as the clip does, so the clip's own samples are not read again.
+    const_cast<AudioClip&>(*clip)
+        .releaseSamples();  // NOLINT(cppcoreguidelines-pro-type-const-cast)
     return name;
 }
 

@@ -1,8 +1,9 @@
 // The OpenAL Soft backend: plays the audio system's voices on the default sound device. A voice
 // gets an OpenAL source with the clip's buffer (uploaded once per clip and kept while the clip
-// lives), its volume (source, one-shot scale, mixer group and listener together) as the gain, its
-// pitch and loop flag; the listener's pause holds every source where it is. Sounds are not placed
-// in space: the game's sources are all heard as if at the listener.
+// lives; the clip's own samples are let go once uploaded), its volume (source, one-shot scale,
+// mixer group and listener together) as the gain, its pitch and loop flag; the listener's pause
+// holds every source where it is. Sounds are not placed in space: the game's sources are all heard
+// as if at the listener.
 //
 // With no sound device open() fails, and the host carries on with the none backend.
 // ALSOFT_DRIVERS=null gives a silent device that plays in real time (tests).

@@ -2,7 +2,8 @@
 // time with no sound card): the audio system's voices become device sources with their volume
 // (source, mixer group and listener together), pitch and loop; the listener's pause and a
 // source's own pause hold them; a clip that plays out, or a stop, frees the device source; clip
-// buffers are shared and released with their clip; a device source used again for a later sound
+// buffers are shared and released with their clip, and a clip gives its own samples back once
+// its buffer holds them, playing on from the buffer; a device source used again for a later sound
 // (a replay, a loop on a reloaded scene, music played again after a pause) plays; a clip
 // shorter than a frame is left to the device to play out.
 #include "platform/audio/OpenALAudioBackend.h"
@@ -133,6 +134,28 @@ TEST_F(OpenALBackendTest, PlayedOutClipsFreeTheirVoiceAndBuffersGoWithTheirClips
     frames(1);  // destroyed objects, with their components, are let go at the frame's end
     source("Music", tone("theme", 3)).play();
     EXPECT_EQ(device->bufferCount(), 1u) << "the buffer of a clip that is gone is released";
+}
+
+TEST_F(OpenALBackendTest, AnUploadedClipGivesItsSamplesBackAndPlaysOnFromTheBuffer) {
+    AudioClipHandle blip = tone("blip", 0.1);
+    const int64_t frameCount = blip->frameCount();
+    AudioSource& sound = source("Sound", blip);
+    sound.play();
+    frames(1);
+    EXPECT_TRUE(blip->int16Samples().empty()) << "the device holds the samples now";
+    EXPECT_EQ(blip->sampleBytes(), 0u) << "the memory itself is given back";
+    EXPECT_TRUE(blip->hasSamples()) << "it is still a clip with sound, not a silent one";
+    EXPECT_EQ(blip->frameCount(), frameCount);
+    frames(10);
+    ASSERT_FALSE(sound.isPlaying());
+    // Played again, by the same source and by another, from the same buffer.
+    sound.play();
+    source("Sound2", blip).play();
+    frames(1);
+    EXPECT_EQ(device->deviceVoices().size(), 2u);
+    EXPECT_EQ(device->bufferCount(), 1u);
+    for (const auto voice : device->deviceVoices())
+        EXPECT_TRUE(device->voiceState(voice).value_or(OpenALAudioBackend::VoiceState{}).playing);
 }
 
 TEST_F(OpenALBackendTest, ClipShorterThanAFrameIsPlayedOutByTheDevice) {
