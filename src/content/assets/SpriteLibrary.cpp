@@ -44,7 +44,11 @@ platform::SpriteHandle SpriteLibrary::get(const std::string& name) {
     if (auto found = drawn_.find(name); found != drawn_.end()) return found->second;
     const auto maker = makers().find(name);
     if (maker == makers().end()) return nullptr;
-    return drawn_[name] = maker->second();
+    // The makers hand out sprites they have just made. Drawing is deterministic, so the renderer
+    // may give the pixels back once uploaded and have them drawn again should it need them.
+    auto sprite = std::const_pointer_cast<platform::Sprite>(maker->second());
+    sprite->drawPixels = [make = maker->second] { return make()->pixels; };
+    return drawn_[name] = sprite;
 }
 
 std::vector<std::string> SpriteLibrary::names() {

@@ -1,6 +1,7 @@
 // Hands out the interface's sprites by name, drawing each one the first time it is asked for and
 // sharing that handle afterwards. Sprites are read-only, so one library can serve every scene:
-// shared() is the game's (main thread only).
+// shared() is the game's (main thread only). Each can draw its pixels again, so a renderer
+// frees them once uploaded: read them with pixelsNow().
 #pragma once
 
 #include <map>

@@ -19,7 +19,7 @@ const platform::TextureHandle& arrowTexture() {
         if (auto sprite = SpriteLibrary::shared().get("arrow")) {
             made->width = sprite->pixelWidth;
             made->height = sprite->pixelHeight;
-            made->pixels = sprite->pixels;
+            made->pixels = sprite->pixelsNow();
         }
         return platform::TextureHandle(made);
     }();

@@ -48,6 +48,7 @@ constexpr float kIconSpacing = 40;
 std::shared_ptr<platform::Sprite> resized(const platform::SpriteHandle& sprite,
                                           const std::string& name, Vector2 size) {
     auto copy = std::make_shared<platform::Sprite>(*sprite);
+    copy->pixels = sprite->pixelsNow();
     copy->name = name;
     copy->size = size;
     return copy;
@@ -56,6 +57,7 @@ std::shared_ptr<platform::Sprite> resized(const platform::SpriteHandle& sprite,
 // The sprite with its pixels faded to a third of their opacity: the icon of a page not in view.
 platform::SpriteHandle faded(const platform::SpriteHandle& sprite, const std::string& name) {
     auto copy = resized(sprite, name, kUnselectedIconSize);
+    copy->drawPixels = nullptr;  // these are not the pixels it would draw
     for (size_t alpha = 3; alpha < copy->pixels.size(); alpha += 4)
         copy->pixels[alpha] = static_cast<uint8_t>(copy->pixels[alpha] / 3);
     return copy;

@@ -1,8 +1,11 @@
 // A sprite: a named picture for the interface, with its native size in pixels. The pixels (RGBA8,
 // rows bottom to top) are optional: content may draw them procedurally; a renderer uploads them.
+// A sprite that can draw its pixels again gives them back once a renderer has them on the
+// graphics card, and draws them again for whoever needs them after that.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +20,15 @@ struct Sprite {
     int pixelWidth = 0;
     int pixelHeight = 0;
     std::vector<uint8_t> pixels;
+    // Draws the same pixels again; set, the renderer frees `pixels` at the end of the frame
+    // that uploaded them (once the interface has measured what it reads of them). Sprites are
+    // made mutable and handed out read-only, and that is the one change their maker allows.
+    std::function<std::vector<uint8_t>()> drawPixels;
+
+    // The pixels, drawn again if they were given back (empty for a sprite with none).
+    std::vector<uint8_t> pixelsNow() const {
+        return pixels.empty() && drawPixels ? drawPixels() : pixels;
+    }
 };
 
 using SpriteHandle = std::shared_ptr<const Sprite>;

@@ -3,6 +3,7 @@
 #include "platform/render/opengl/OpenGLApi.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -76,11 +77,17 @@ unsigned TextureCache::texture(const TextureHandle& texture) {
 }
 
 unsigned TextureCache::sprite(const SpriteHandle& sprite) {
-    if (!sprite || !hasPixels(sprite->pixelWidth, sprite->pixelHeight, sprite->pixels.size()))
-        return white_;
-    return find(sprites_, sprite, [this](const Sprite& picture) {
-        return makeTexture(picture.pixelWidth, picture.pixelHeight, picture.pixels.data(), false,
-                           1.0f, blendMipLevels_);
+    if (!sprite || sprite->pixelWidth <= 0 || sprite->pixelHeight <= 0) return white_;
+    const int width = sprite->pixelWidth, height = sprite->pixelHeight;
+    const bool drawnAgain = sprite->pixels.empty() && sprite->drawPixels;
+    if (!drawnAgain && !hasPixels(width, height, sprite->pixels.size())) return white_;
+    return find(sprites_, sprite, [&](const Sprite& picture) {
+        if (picture.drawPixels) uploadedSprites_.push_back(sprite);
+        if (!drawnAgain)
+            return makeTexture(width, height, picture.pixels.data(), false, 1.0f, blendMipLevels_);
+        std::vector<uint8_t> pixels = picture.drawPixels();
+        pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 255);
+        return makeTexture(width, height, pixels.data(), false, 1.0f, blendMipLevels_);
     });
 }
 
@@ -99,6 +106,13 @@ void TextureCache::releaseExpired(Uploads<Picture>& uploads) {
 void TextureCache::releaseUnused() {
     releaseExpired(textures_);
     releaseExpired(sprites_);
+    for (const std::weak_ptr<const Sprite>& uploaded : uploadedSprites_) {
+        if (const SpriteHandle sprite = uploaded.lock()) {
+            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): see Sprite::drawPixels
+            const_cast<Sprite&>(*sprite).pixels = std::vector<uint8_t>();
+        }
+    }
+    uploadedSprites_.clear();
 }
 
 }  // namespace platform
