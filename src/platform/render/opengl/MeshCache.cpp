@@ -16,20 +16,32 @@ namespace platform {
 
 namespace {
 
-// The vertex layout of a textured mesh: 36 bytes a vertex.
+// The vertex layout of a textured mesh: 28 bytes a vertex. The normal is packed in four bytes,
+// ten bits of signed fraction an axis (the shaders normalise it: its direction is within a tenth
+// of a degree).
 struct MeshVertex {
     float position[3];
-    float normal[3];
+    uint32_t normal;
     float uv[2];
     uint8_t color[4];
 };
-// An untextured mesh leaves the texture coordinates out, 28 bytes a vertex: the shader reads
+// An untextured mesh leaves the texture coordinates out, 20 bytes a vertex: the shader reads
 // (0, 0) for them, the attribute's value when no array feeds it.
 struct UntexturedMeshVertex {
     float position[3];
-    float normal[3];
+    uint32_t normal;
     uint8_t color[4];
 };
+
+// A unit vector as GL_INT_2_10_10_10_REV: x in the low ten bits, then y and z, each a signed
+// fraction of 511; the top two bits (w) are 0.
+uint32_t packNormal(const Vector3& normal) {
+    const auto part = [](float axis, int shift) {
+        const auto steps = static_cast<int32_t>(std::lround(std::clamp(axis, -1.0f, 1.0f) * 511));
+        return (static_cast<uint32_t>(steps) & 0x3FFu) << shift;
+    };
+    return part(normal.x, 0) | part(normal.y, 10) | part(normal.z, 20);
+}
 
 // Area-weighted vertex normals, for meshes made without any.
 std::vector<Vector3> computeNormals(const Mesh& mesh) {
@@ -128,7 +140,7 @@ void uploadVertices(const Mesh& mesh) {
         Vertex& vertex = vertices[i];
         const Vector3& position = mesh.vertices[i];
         std::copy_n(&position.x, 3, vertex.position);
-        std::copy_n(&normals[i].x, 3, vertex.normal);
+        vertex.normal = packNormal(normals[i]);
         if constexpr (kTextured) {
             const Vector2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vector2{};
             vertex.uv[0] = uv.x;
@@ -142,7 +154,9 @@ void uploadVertices(const Mesh& mesh) {
                  vertices.data(), GL_STATIC_DRAW);
     const size_t stride = sizeof(Vertex);
     describeAttribute(0, 3, false, stride, offsetof(Vertex, position));
-    describeAttribute(1, 3, false, stride, offsetof(Vertex, normal));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offsetof(Vertex, normal)));
     if constexpr (kTextured) describeAttribute(2, 2, false, stride, offsetof(Vertex, uv));
     describeAttribute(3, 4, true, stride, offsetof(Vertex, color));
 }

@@ -1,7 +1,8 @@
 // The meshes on the graphics card: each mesh is uploaded once, the first time it is drawn, as one
-// vertex array (position, normal, texture coordinate, colour interleaved; no texture coordinate
-// for a mesh drawn untextured) and one index buffer (16-bit indices for a mesh of up to 65,536
-// vertices, as nearly all are; 32-bit ones past that), and released once the mesh itself is gone.
+// vertex array (position, normal packed in four bytes, texture coordinate, colour interleaved; no
+// texture coordinate for a mesh drawn untextured) and one index buffer (16-bit indices for a mesh
+// of up to 65,536 vertices, as nearly all are; 32-bit ones past that), and released once the mesh
+// itself is gone.
 // Meshes are read-only data, so an upload stays valid for as long as its mesh lives.
 //
 // Each upload is cut into parts with their bounding boxes, so that a view draws only the parts
