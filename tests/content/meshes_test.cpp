@@ -420,4 +420,17 @@ TEST(MeshesTest, TerrainTilesCoverTheGridAtEveryStepAndSkirtTheirInnerEdges) {
     EXPECT_EQ(content::makeTerrainTileMesh(grid, {.cells = 8})->vertices,
               content::makeTerrainMesh(grid)->vertices);
     EXPECT_TRUE(content::makeTerrainTileMesh(grid, {.firstColumn = 6})->indices.empty());
+    // A tile drawn untextured, skirted or not, is the textured one without texture coordinates.
+    for (const float skirted : {0.0f, skirt}) {
+        const content::TerrainTile textured{.cells = 4, .skirt = skirted};
+        content::TerrainTile untextured = textured;
+        untextured.textured = false;
+        const auto plain = content::makeTerrainTileMesh(grid, untextured);
+        const auto full = content::makeTerrainTileMesh(grid, textured);
+        EXPECT_TRUE(plain->uvs.empty());
+        EXPECT_EQ(plain->uvs.capacity(), 0u);
+        EXPECT_EQ(plain->vertices, full->vertices);
+        EXPECT_EQ(plain->indices, full->indices);
+        EXPECT_FALSE(plain->drawnTextured);
+    }
 }

@@ -113,6 +113,8 @@ platform::MeshHandle makeTerrainTileMesh(const HeightGrid& grid, const TerrainTi
     platform::Mesh mesh = *builder.finish();
     mesh.readable = tile.readable;
     mesh.drawnTextured = tile.textured;
+    // A tile drawn untextured has no use for texture coordinates while it waits to be drawn.
+    if (!tile.textured) decltype(mesh.uvs)().swap(mesh.uvs);
     if (tile.skirt <= 0) return std::make_shared<platform::Mesh>(std::move(mesh));
 
     // Skirts: a strip hanging down from each edge that another tile meets, so that no gap opens
@@ -123,7 +125,7 @@ platform::MeshHandle makeTerrainTileMesh(const HeightGrid& grid, const TerrainTi
     const auto hang = [&](uint32_t top) {
         mesh.vertices.push_back(mesh.vertices[top] - Vector3{0, tile.skirt, 0});
         mesh.normals.push_back(mesh.normals[top]);
-        mesh.uvs.push_back(mesh.uvs[top]);
+        if (tile.textured) mesh.uvs.push_back(mesh.uvs[top]);
         mesh.colors.push_back(mesh.colors[top]);
         return static_cast<uint32_t>(mesh.vertices.size() - 1);
     };

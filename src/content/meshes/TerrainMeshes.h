@@ -28,7 +28,7 @@ struct TerrainTile {
     float skirt = 0.0f;
     // False for a tile that is only drawn: the renderer frees its arrays once uploaded.
     bool readable = true;
-    // False for a tile drawn untextured: the graphics card gets no texture coordinates.
+    // False for a tile drawn untextured: it has no texture coordinates, nor does the card.
     bool textured = true;
 };
 platform::MeshHandle makeTerrainTileMesh(const HeightGrid& grid, const TerrainTile& tile,
