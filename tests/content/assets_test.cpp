@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -166,12 +167,21 @@ uint8_t alphaAt(const platform::Sprite& sprite, int x, int y) {
     return sprite.pixels[(static_cast<size_t>(y) * sprite.pixelWidth + x) * 4 + 3];
 }
 
+// The library's sprite with its pixels drawn (it holds none until a renderer uploads it).
+platform::SpriteHandle drawn(content::SpriteLibrary& library, const std::string& name) {
+    const platform::SpriteHandle held = library.get(name);
+    if (!held) return nullptr;
+    auto copy = std::make_shared<platform::Sprite>(*held);
+    copy->pixels = held->pixelsNow();
+    return copy;
+}
+
 TEST(ProceduralSprites, EachIsAnAntiAliasedShapeOfASaneSize) {
     ASSERT_EQ(content::SpriteLibrary::names(), kSpriteNames);
     content::SpriteLibrary library;
     for (const std::string& name : kSpriteNames) {
         SCOPED_TRACE(name);
-        const platform::SpriteHandle sprite = library.get(name);
+        const platform::SpriteHandle sprite = drawn(library, name);
         ASSERT_NE(sprite, nullptr);
         EXPECT_EQ(sprite->name, name);
         const int width = sprite->pixelWidth;
@@ -208,8 +218,18 @@ TEST(ProceduralSprites, TwoBuildsAreIdentical) {
     content::SpriteLibrary second;
     for (const std::string& name : kSpriteNames) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(first.get(name)->pixels, second.get(name)->pixels);
+        EXPECT_EQ(first.get(name)->pixelsNow(), second.get(name)->pixelsNow());
     }
+}
+
+TEST(SpriteLibrary, SpritesHoldNoPixelsUntilDrawnAndDrawTheirMakersOnes) {
+    content::SpriteLibrary library;
+    const platform::SpriteHandle button = library.get("button");
+    const platform::SpriteHandle made = content::makeButton();
+    EXPECT_TRUE(button->pixels.empty()) << "a renderer draws them as it uploads the sprite";
+    EXPECT_EQ(button->pixelsNow(), made->pixels);
+    EXPECT_EQ(button->pixelWidth, made->pixelWidth);
+    EXPECT_EQ(button->size, made->size);
 }
 
 TEST(SpriteLibrary, HandsOutOneSharedHandlePerNameAndNothingForUnknownNames) {

@@ -37,7 +37,8 @@ bool overlap(const Rectangle& a, const Rectangle& b) {
 // Where an image's sprite is drawn at least half opaque within its screen rectangle (a frame's
 // line, without the faint glow around it).
 Rectangle drawnPart(const platform::Image& image, const Rectangle& screen) {
-    const platform::Sprite& sprite = *image.sprite();
+    platform::Sprite sprite = *image.sprite();
+    sprite.pixels = sprite.pixelsNow();
     int left = sprite.pixelWidth, right = -1, bottom = sprite.pixelHeight, top = -1;
     for (int y = 0; y < sprite.pixelHeight; ++y) {
         for (int x = 0; x < sprite.pixelWidth; ++x) {
@@ -105,7 +106,7 @@ class CourseSceneLayout : public menus::testing::MenuTest,
         platform::SceneObject* frame = objectNamed(marker);
         ASSERT_TRUE(frame && frame->activeInHierarchy()) << marker;
         const auto* image = frame->getComponent<platform::Image>();
-        ASSERT_TRUE(image && image->sprite() && !image->sprite()->pixels.empty()) << marker;
+        ASSERT_TRUE(image && image->sprite() && !image->sprite()->pixelsNow().empty()) << marker;
         const Rectangle drawn = drawnPart(*image, rectOf(*frame));
         for (const auto& [name, rect] : controls()) {
             if (name == marked) continue;
@@ -146,11 +147,12 @@ TEST_P(CourseSceneLayout, FramesEachGolferWithoutCoveringTheFigure) {
         const auto* image = frameObject->getComponent<platform::Image>();
         ASSERT_TRUE(image && image->sprite());
         const platform::Sprite& sprite = *image->sprite();
+        const std::vector<uint8_t> pixels = sprite.pixelsNow();
         const size_t middle = (static_cast<size_t>(sprite.pixelHeight / 2) * sprite.pixelWidth +
                                sprite.pixelWidth / 2) *
                                   4 +
                               3;
-        EXPECT_EQ(sprite.pixels.at(middle), 0);
+        EXPECT_EQ(pixels.at(middle), 0);
     }
     EXPECT_TRUE(objectNamed("Golfer2Marker")->activeInHierarchy());
 }

@@ -355,7 +355,7 @@ TEST_P(CourseHole, BuildsTheStoredHoleUnderItsWeather) {
     EXPECT_EQ(sky->shader(), content::kSkyShader);
     const auto& icon = BallControl::instance->sunnycloudy_img->sprite();
     ASSERT_TRUE(icon);
-    EXPECT_FALSE(icon->pixels.empty());
+    EXPECT_FALSE(icon->pixelsNow().empty());
     if (!row.rain) return;
     EXPECT_TRUE(traced("sound Rain rain_medium"));
     // Once the hole is cleared the rain follows the chosen golfer's orbit camera.

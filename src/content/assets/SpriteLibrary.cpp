@@ -44,10 +44,12 @@ platform::SpriteHandle SpriteLibrary::get(const std::string& name) {
     if (auto found = drawn_.find(name); found != drawn_.end()) return found->second;
     const auto maker = makers().find(name);
     if (maker == makers().end()) return nullptr;
-    // The makers hand out sprites they have just made. Drawing is deterministic, so the renderer
-    // may give the pixels back once uploaded and have them drawn again should it need them.
+    // The makers hand out sprites they have just made. Drawing is deterministic, so the pixels
+    // go until a renderer uploads them (a scene makes more sprites than it shows at first), and
+    // the renderer gives them back once they are on the graphics card.
     auto sprite = std::const_pointer_cast<platform::Sprite>(maker->second());
     sprite->drawPixels = [make = maker->second] { return make()->pixels; };
+    decltype(sprite->pixels)().swap(sprite->pixels);
     return drawn_[name] = sprite;
 }
 

@@ -1,7 +1,8 @@
 // Hands out the interface's sprites by name, drawing each one the first time it is asked for and
 // sharing that handle afterwards. Sprites are read-only, so one library can serve every scene:
-// shared() is the game's (main thread only). Each can draw its pixels again, so a renderer
-// frees them once uploaded: read them with pixelsNow().
+// shared() is the game's (main thread only). Each holds no pixels until a renderer uploads it
+// (which draws them again, and gives them back at the end of that frame): read them with
+// pixelsNow().
 #pragma once
 
 #include <map>

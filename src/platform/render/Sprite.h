@@ -20,9 +20,10 @@ struct Sprite {
     int pixelWidth = 0;
     int pixelHeight = 0;
     std::vector<uint8_t> pixels;
-    // Draws the same pixels again; set, the renderer frees `pixels` at the end of the frame
-    // that uploaded them (once the interface has measured what it reads of them). Sprites are
-    // made mutable and handed out read-only, and that is the one change their maker allows.
+    // Draws the same pixels again; set, `pixels` may be empty until a renderer uploads the
+    // sprite (it draws them then), and the renderer frees them at the end of the frame that
+    // uploaded them (once the interface has measured what it reads of them). Sprites are made
+    // mutable and handed out read-only, and those are the changes their maker allows.
     std::function<std::vector<uint8_t>()> drawPixels;
 
     // The pixels, drawn again if they were given back (empty for a sprite with none).

@@ -1,6 +1,7 @@
 // The sprites on the graphics card: a sprite that can draw its pixels again gives them back at
 // the end of the frame that uploaded them and is drawn from the card after that, and another
-// cache (another context) has them drawn again; a sprite that cannot keeps its pixels.
+// cache (another context) has them drawn again, held until that frame's end; a sprite that
+// cannot keeps its pixels.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -66,6 +67,11 @@ TEST_F(OpenGLTextureCacheTest, ASpriteThatDrawsAgainGivesItsPixelsBackAndStillSh
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, uploaded.data());
     EXPECT_EQ(uploaded, kHalves);
+    EXPECT_EQ(drawsAgain->pixels, kHalves) << "held to the frame's end, for the interface to read";
+    other.releaseUnused();
+    EXPECT_TRUE(drawsAgain->pixels.empty());
+    EXPECT_EQ(other.sprite(drawsAgain), texture) << "uploaded once";
+    EXPECT_EQ(drawings, 1);
 }
 
 }  // namespace

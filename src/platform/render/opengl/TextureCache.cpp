@@ -83,11 +83,15 @@ unsigned TextureCache::sprite(const SpriteHandle& sprite) {
     if (!drawnAgain && !hasPixels(width, height, sprite->pixels.size())) return white_;
     return find(sprites_, sprite, [&](const Sprite& picture) {
         if (picture.drawPixels) uploadedSprites_.push_back(sprite);
-        if (!drawnAgain)
-            return makeTexture(width, height, picture.pixels.data(), false, 1.0f, blendMipLevels_);
-        std::vector<uint8_t> pixels = picture.drawPixels();
-        pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 255);
-        return makeTexture(width, height, pixels.data(), false, 1.0f, blendMipLevels_);
+        if (drawnAgain) {
+            // Drawn into the sprite, where the interface reads them this frame (its plain
+            // middle); given back with the others at the frame's end.
+            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): see Sprite::drawPixels
+            std::vector<uint8_t>& pixels = const_cast<Sprite&>(picture).pixels;
+            pixels = picture.drawPixels();
+            pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 255);
+        }
+        return makeTexture(width, height, picture.pixels.data(), false, 1.0f, blendMipLevels_);
     });
 }
 
