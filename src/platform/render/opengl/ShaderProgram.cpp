@@ -74,6 +74,10 @@ ShaderProgram::ShaderProgram(const std::string& name, const std::string& vertexB
     glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
+    // Lets the driver free what its compiler keeps between compiles (Mesa keeps its GLSL
+    // built-in functions, some megabytes); programs are built seldom, a few at a scene's start
+    // and one on a look's first draw, and the next compile sets the compiler up again.
+    glReleaseShaderCompiler();
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (linked != GL_TRUE) {
