@@ -1,12 +1,14 @@
 // The OpenGL backend's drawing of the world, rendered offscreen: a scene is drawn (lit faces,
 // the sun's shadow where it falls, its map kept while the camera moves a little), the sky shows
 // its colours and differs between skies, cameras clear as they are told, and particles are quads
-// facing the camera, stretched along their movement when their material asks for it, and drawn
-// out to their edges (a faint one too, and one whose centre is outside the view). Shader
-// programs are built only for what a frame draws, and the particles share the interface's.
+// facing the camera, stretched along their movement when their material asks for it, drawn out to
+// their edges (a faint one too, and one whose centre is outside the view) and fading without
+// visible steps however large. Shader programs are built only for what a frame draws, and the
+// particles share the interface's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/render/Light.h"
@@ -36,6 +38,38 @@ class OpenGLSceneTest : public OffscreenRendering {
         addSun(engine(), {90, 0, 0}, LightShadows::Hard);
         RenderSettings::setAmbientLight({0.2f, 0.2f, 0.2f, 1});
         return camera;
+    }
+    // The particle tests' stage: a camera behind the origin looking at it over black, and an
+    // emitter of plain white dots, in a world whose clock stands still.
+    struct DotStage {
+        Camera& camera;
+        ParticleEmitter& dots;
+        MaterialHandle material;
+    };
+    DotStage addDotStage() {
+        Camera& camera = addCamera({0, 0, -10}, {0, 0, 0});
+        camera.setClearMode(CameraClear::SolidColor);
+        camera.setBackgroundColor(Color::black());
+        auto& dots = engine().createObject("Dots").addComponent<ParticleEmitter>();
+        dots.setPlayOnAwake(false);
+        dots.setSimulationSpace(SimulationSpace::World);
+        auto material = colored("DotMaterial", Color::white(), "Particles/Alpha Blended");
+        dots.renderer().material = material;
+        engine().clock().setTimeScale(0);
+        return {camera, dots, material};
+    }
+    // The stage's only dot, `size` wide, at `position`.
+    static void placeDot(ParticleEmitter& dots, Vector3 position, float size) {
+        dots.clear();
+        dots.emit({.position = position,
+                   .velocity = Vector3{},
+                   .startLifetime = 5,
+                   .startSize = size,
+                   .startColor = Color::white()});
+    }
+    // Half the width on the screen, in pixels, of a dot `size` wide at the origin.
+    static float halfWidth(const Camera& camera, float size) {
+        return camera.worldToScreenPoint({size / 2, 0, 0}).x - camera.worldToScreenPoint({}).x;
     }
     // Whether the ground at `ground` lies in a shadow in `frame`, drawn by `camera`.
     static bool shaded(const FramePixels& frame, const Camera& camera, Vector3 ground) {
@@ -264,28 +298,11 @@ TEST_F(OpenGLSceneTest, ParticlesFaceTheCameraAndStreakAlongTheirMovement) {
 }
 
 TEST_F(OpenGLSceneTest, ParticlesShowOutToTheirEdgesFaintOrHalfOutOfView) {
-    Camera& camera = addCamera({0, 0, -10}, {0, 0, 0});
-    camera.setClearMode(CameraClear::SolidColor);
-    camera.setBackgroundColor(Color::black());
-    auto& dots = engine().createObject("Dots").addComponent<ParticleEmitter>();
-    dots.setPlayOnAwake(false);
-    dots.setSimulationSpace(SimulationSpace::World);
-    auto material = colored("DotMaterial", Color::white(), "Particles/Alpha Blended");
-    dots.renderer().material = material;
-    engine().clock().setTimeScale(0);
+    const DotStage stage = addDotStage();
     constexpr float kSize = 4;
-    // Half a particle's width on the screen, in pixels.
-    const float half =
-        camera.worldToScreenPoint({kSize / 2, 0, 0}).x - camera.worldToScreenPoint({}).x;
+    const float half = halfWidth(stage.camera, kSize);
     ASSERT_GT(half, 20.0f);
-    auto emitAt = [&](Vector3 position) {
-        dots.clear();
-        dots.emit({.position = position,
-                   .velocity = Vector3{},
-                   .startLifetime = 5,
-                   .startSize = kSize,
-                   .startColor = Color::white()});
-    };
+    auto emitAt = [&](Vector3 position) { placeDot(stage.dots, position, kSize); };
     // The lit pixels of the row through a point of the screen.
     auto litInRow = [](const FramePixels& frame, int row) {
         int lit = 0;
@@ -296,20 +313,47 @@ TEST_F(OpenGLSceneTest, ParticlesShowOutToTheirEdgesFaintOrHalfOutOfView) {
 
     // A faint dot (mist) still tints the black as far out as its fade gives a whole step of
     // colour: at a twentieth, out to four fifths of its half width.
-    material->setColor({1, 1, 1, 0.05f});
+    stage.material->setColor({1, 1, 1, 0.05f});
     emitAt({});
-    const Vector3 middle = camera.worldToScreenPoint({});
+    const Vector3 middle = stage.camera.worldToScreenPoint({});
     EXPECT_GE(litInRow(draw(), static_cast<int>(middle.y)), static_cast<int>(2 * 0.8f * half));
 
     // A dot whose centre is a quarter of its width beyond the right edge still shows its left
     // part inside.
-    material->setColor(Color::white());
-    const Vector3 beyond =
-        camera.screenToWorldPoint({static_cast<float>(kWidth) + 0.5f * half, middle.y, middle.z});
+    stage.material->setColor(Color::white());
+    const Vector3 beyond = stage.camera.screenToWorldPoint(
+        {static_cast<float>(kWidth) + 0.5f * half, middle.y, middle.z});
     emitAt(beyond);
     const FramePixels frame = draw();
     EXPECT_GT(frame.at(kWidth - 1, static_cast<int>(middle.y))[0], 100);
     EXPECT_GT(litInRow(frame, static_cast<int>(middle.y)), static_cast<int>(0.3f * half));
+}
+
+TEST_F(OpenGLSceneTest, ADotDrawnLargeFadesWithoutVisibleSteps) {
+    const DotStage stage = addDotStage();
+    // About ten pixels a texel of the dot's 32: drawn from its nearest texels, a dot's fade
+    // would climb in steps of a tenth of its alpha.
+    constexpr float kSize = 10;
+    ASSERT_GT(2 * halfWidth(stage.camera, kSize), 300.0f);
+    placeDot(stage.dots, {}, kSize);
+    const int row = static_cast<int>(stage.camera.worldToScreenPoint({}).y);
+    // The largest step of red between neighbouring pixels of the row through the middle.
+    auto steepest = [&] {
+        const FramePixels frame = draw();
+        int step = 0;
+        for (int x = 1; x < frame.width; ++x)
+            step = std::max(step, std::abs(frame.at(x, row)[0] - frame.at(x - 1, row)[0]));
+        return step;
+    };
+    struct Case {
+        float alpha;
+        int steepestStep;  // levels of 255
+    };
+    // Faint (the mist) to opaque.
+    for (const Case test : {Case{0.03f, 1}, Case{0.25f, 2}, Case{1, 6}}) {
+        stage.material->setColor({1, 1, 1, test.alpha});
+        EXPECT_LE(steepest(), test.steepestStep) << "alpha " << test.alpha;
+    }
 }
 
 TEST_F(OpenGLSceneTest, ProgramsAreBuiltForWhatAFrameDrawsAndTheParticlesShareTheInterfaces) {

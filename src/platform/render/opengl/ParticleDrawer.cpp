@@ -2,8 +2,10 @@
 
 #include "platform/render/opengl/OpenGLApi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 
 #include "platform/core/SceneObject.h"
 #include "platform/particles/ParticleEmitter.h"
@@ -15,26 +17,46 @@ namespace {
 
 constexpr int kDotSize = 32;
 
-// A white dot whose alpha falls off smoothly to the edge.
-GLuint makeDot() {
-    std::vector<uint8_t> pixels(static_cast<size_t>(kDotSize) * kDotSize * 4);
+// The alpha of a white dot that falls off smoothly to the edge, a byte a texel.
+std::vector<uint8_t> dotAlpha() {
+    std::vector<uint8_t> alpha(static_cast<size_t>(kDotSize) * kDotSize);
     for (int y = 0; y < kDotSize; ++y) {
         for (int x = 0; x < kDotSize; ++x) {
             const float dx = (static_cast<float>(x) + 0.5f) / kDotSize * 2.0f - 1.0f;
             const float dy = (static_cast<float>(y) + 0.5f) / kDotSize * 2.0f - 1.0f;
             const float fade = clamp01(1.0f - std::sqrt(dx * dx + dy * dy));
-            uint8_t* pixel = &pixels[(static_cast<size_t>(y) * kDotSize + x) * 4];
-            pixel[0] = pixel[1] = pixel[2] = 255;
-            pixel[3] = PackedColor::of({1, 1, 1, fade * fade * (3.0f - 2.0f * fade)}).rgba[3];
+            alpha[static_cast<size_t>(y) * kDotSize + x] =
+                PackedColor::of({1, 1, 1, fade * fade * (3.0f - 2.0f * fade)}).rgba[3];
         }
     }
+    return alpha;
+}
+
+// The largest difference of alpha between texels side by side.
+int steepestStep(const std::vector<uint8_t>& alpha) {
+    const auto at = [&](int x, int y) {
+        return static_cast<int>(alpha[static_cast<size_t>(y) * kDotSize + x]);
+    };
+    int steepest = 0;
+    for (int y = 0; y < kDotSize; ++y) {
+        for (int x = 0; x + 1 < kDotSize; ++x)
+            steepest = std::max(
+                {steepest, std::abs(at(x, y) - at(x + 1, y)), std::abs(at(y, x) - at(y, x + 1))});
+    }
+    return steepest;
+}
+
+GLuint makeDot(const std::vector<uint8_t>& alpha, GLint filter) {
+    std::vector<uint8_t> pixels(alpha.size() * 4, 255);
+    for (size_t i = 0; i < alpha.size(); ++i)
+        pixels[i * 4 + 3] = alpha[i];
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kDotSize, kDotSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return name;
@@ -80,7 +102,10 @@ ParticleDrawer::ParticleDrawer(const TintedTextureShader& shader) : shader_(shad
     describeAttribute(kColorAttribute, 4, true, sizeof(Vertex), offsetof(Vertex, color));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBindVertexArray(0);
-    dot_ = makeDot();
+    const std::vector<uint8_t> alpha = dotAlpha();
+    dot_ = makeDot(alpha, GL_LINEAR);
+    faintDot_ = makeDot(alpha, GL_NEAREST);
+    dotStep_ = steepestStep(alpha);
 }
 
 ParticleDrawer::~ParticleDrawer() {
@@ -88,9 +113,11 @@ ParticleDrawer::~ParticleDrawer() {
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteTextures(1, &dot_);
+    glDeleteTextures(1, &faintDot_);
 }
 
-void ParticleDrawer::appendQuads(const RenderView& view, const ParticleEmitter& emitter) {
+int ParticleDrawer::appendQuads(const RenderView& view, const ParticleEmitter& emitter) {
+    int strongest = 0;
     const Material* material = emitter.renderer().material.get();
     const Color tint = material ? material->color() : Color::white();
     const float velocityScale = material ? material->getFloat("_VelocityScale", 0.0f) : 0.0f;
@@ -125,6 +152,7 @@ void ParticleDrawer::appendQuads(const RenderView& view, const ParticleEmitter& 
         const Color color{tint.r * particle.color.r, tint.g * particle.color.g,
                           tint.b * particle.color.b, tint.a * particle.color.a};
         const PackedColor packed = PackedColor::of(color);
+        strongest = std::max(strongest, static_cast<int>(packed.rgba[3]));
         const Vector3 corners[4] = {center - across - along, center + across - along,
                                     center + across + along, center - across + along};
         const float uvs[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
@@ -134,6 +162,7 @@ void ParticleDrawer::appendQuads(const RenderView& view, const ParticleEmitter& 
                                  {packed.rgba[0], packed.rgba[1], packed.rgba[2], packed.rgba[3]}});
         }
     }
+    return strongest;
 }
 
 void ParticleDrawer::draw(const RenderView& view,
@@ -153,13 +182,18 @@ void ParticleDrawer::draw(const RenderView& view,
         if (!emitter->renderer().enabled || emitter->particleCount() == 0) continue;
         if (!layerInMask(mask, emitter->object().layer())) continue;
         const size_t first = vertices_.size() / 4;
-        appendQuads(view, *emitter);
+        const int strongest = appendQuads(view, *emitter);
         const size_t quads = vertices_.size() / 4 - first;
         if (quads == 0) continue;
         const Material* material = emitter->renderer().material.get();
         const bool additive = material && SurfaceStyle::of(*material).additive;
         const bool textured = material && material->texture();
-        const unsigned texture = textured ? textures.texture(material->texture()) : dot_;
+        // An emitter so faint that the steps between neighbouring texels, tinted by its alpha,
+        // come to less than a level of colour however large its dots are drawn (the mist, whose
+        // big soft patches cover much of the view) reads the nearest texel: a software renderer's
+        // filtered read costs four.
+        const unsigned plain = strongest * dotStep_ < 255 ? faintDot_ : dot_;
+        const unsigned texture = textured ? textures.texture(material->texture()) : plain;
         if (!batches.empty() && batches.back().texture == texture &&
             batches.back().additive == additive) {
             batches.back().quads += quads;

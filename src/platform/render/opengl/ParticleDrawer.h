@@ -1,11 +1,12 @@
 // Draws the live particles of every emitter a camera sees as quads that face the camera, blended
 // over the scene without writing depth, in the emitters' order: one draw call for every run of
-// emitters that share a texture and a blend (rain, its splashes and mist are one). A particle
+// emitters that share a texture and a blend (rain and its splashes are one). A particle
 // moving fast enough is stretched along its movement on the screen when its material asks for it:
 // the float
 // "_VelocityScale" is how many seconds of travel the streak shows (rain sets it), "_LengthScale"
 // how many sizes long a streak is at least (1 by default). The material's texture (a soft round
-// dot when it has none) is tinted by its colour and the particle's colour; "Additive" in the
+// dot when it has none, read from its nearest texel for an emitter too faint for the steps
+// between texels to show) is tinted by its colour and the particle's colour; "Additive" in the
 // shader name adds the particles to the scene instead of blending them. A particle whose quad
 // lies wholly outside the view is left out before the driver sees it: a software renderer
 // transforms, clips and bins every quad it is handed.
@@ -41,11 +42,13 @@ class ParticleDrawer {
         float uv[2];
         uint8_t color[4];
     };
-    void appendQuads(const RenderView& view, const ParticleEmitter& emitter);
+    // Appends the emitter's quads that may show; returns the largest alpha (0 to 255) among them.
+    int appendQuads(const RenderView& view, const ParticleEmitter& emitter);
 
     const TintedTextureShader& shader_;
     unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
-    unsigned dot_ = 0;
+    unsigned dot_ = 0, faintDot_ = 0;
+    int dotStep_ = 255;  // the largest difference of alpha between neighbouring texels
     size_t indexCapacity_ = 0;
     int drawCalls_ = 0;
     std::vector<Vertex> vertices_;
