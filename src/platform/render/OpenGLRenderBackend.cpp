@@ -27,6 +27,7 @@ class FrameDrawers {
   public:
     FrameDrawers(float anisotropy, int shadowMapSize, bool software)
         : textures(anisotropy, !software),
+          meshDrawer(tinted),
           shadows(shadowMapSize),
           particles(tinted),
           interface(tinted) {}
@@ -41,10 +42,10 @@ class FrameDrawers {
     MeshCache meshes;
     TextureCache textures;
     BuiltOnFirstUse<SkyDrawer> sky;
+    // One program for the particles, the interface and the small unlit meshes, which draw alike.
+    TintedTextureShader tinted;
     MeshDrawer meshDrawer;
     BuiltOnFirstUse<ShadowMap> shadows;
-    // One program for the particles and the interface, which draw alike.
-    TintedTextureShader tinted;
     ParticleDrawer particles;
     BuiltOnFirstUse<StretchDrawer> stretch;
     InterfaceDrawer interface;

@@ -9,11 +9,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/render/Light.h"
 #include "platform/render/OffscreenRendering.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/Texture.h"
 #include "platform/render/opengl/MeshShader.h"
 
 namespace platform {
@@ -392,6 +396,48 @@ TEST_F(OpenGLSceneTest, ProgramsAreBuiltForWhatAFrameDrawsAndTheParticlesShareTh
     draw();
     EXPECT_EQ(built("shadow"), 1) << "built on the first frame with shadows, and kept";
     EXPECT_EQ(built("tinted texture"), 1);
+}
+
+TEST_F(OpenGLSceneTest, ASmallUnlitTexturedMeshSharesTheParticlesProgramUnlessFarInTheFog) {
+    Camera& camera = addCamera({0, 0, -10}, {0, 0, 0});
+    camera.setClearMode(CameraClear::SolidColor);
+    camera.setBackgroundColor(Color::black());
+    // A card like the aim arrow: a texture of white and grey quarters under a tint.
+    auto texture = Texture::solid("Checks", 2, 2, Color::white());
+    texture->setPixel(1, 0, {0.5f, 0.5f, 0.5f, 1});
+    texture->setPixel(0, 1, {0.5f, 0.5f, 0.5f, 1});
+    auto material = colored("Card", {1, 0.5f, 0.25f, 1}, "Unlit/Texture");
+    material->setTexture(texture);
+    addBox("Card", {}, {4, 4, 0.1f}, Color::white()).setMaterial(material);
+    auto meshPrograms = [&] {
+        const std::vector<std::string> programs = renderer().programsBuilt();
+        return std::count(programs.begin(), programs.end(), std::string("mesh"));
+    };
+    // The red of the card's lower quarters on the screen, the brighter first.
+    auto halves = [&](const FramePixels& frame) {
+        const Vector3 left = camera.worldToScreenPoint({-1, -1, 0});
+        const Vector3 right = camera.worldToScreenPoint({1, -1, 0});
+        const float one = pixelAt(frame, {left.x, left.y}).r;
+        const float other = pixelAt(frame, {right.x, right.y}).r;
+        return std::pair{std::max(one, other), std::min(one, other)};
+    };
+
+    const auto [lit, shaded] = halves(draw());
+    EXPECT_EQ(meshPrograms(), 0) << "no mesh program for the card";
+    EXPECT_NEAR(lit, 1.0f, 0.02f) << "the texture times the tint";
+    EXPECT_NEAR(shaded, 0.5f, 0.02f);
+
+    // Grey fog half way in at the card: the mesh shader's fog, with the program that has it.
+    FogSettings fog;
+    fog.enabled = true;
+    fog.mode = FogMode::Linear;
+    fog.start = 0;
+    fog.end = 20;
+    RenderSettings::setFog(fog);
+    const auto [foggedLit, foggedShaded] = halves(draw());
+    EXPECT_EQ(meshPrograms(), 1) << "the card is too far in the fog";
+    EXPECT_NEAR(foggedLit, 0.75f, 0.03f);
+    EXPECT_NEAR(foggedShaded, 0.5f, 0.03f);
 }
 
 TEST_F(OpenGLSceneTest, TheRichestMeshShaderVariantsBuild) {

@@ -3,6 +3,8 @@
 #include "platform/render/opengl/OpenGLApi.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <optional>
 
 #include "platform/core/Node.h"
@@ -28,7 +30,66 @@ int fogNumber(const FogSettings& fog) {
     return 0;
 }
 
+// The fog's share of a colour at a distance, as the mesh shader works it out.
+float fogAt(const FogSettings& fog, float distance) {
+    switch (fogNumber(fog)) {
+        case 1:
+            return clamp01((distance - fog.start) / std::max(fog.end - fog.start, 0.001f));
+        case 2:
+            return 1.0f - std::exp(-fog.density * distance);
+        case 3: {
+            const float density = fog.density * distance;
+            return 1.0f - std::exp(-density * density);
+        }
+        default:
+            return 0.0f;
+    }
+}
+
 }  // namespace
+
+MeshDrawer::MeshDrawer(const TintedTextureShader& flat) : flat_(flat) {}
+
+bool MeshDrawer::drawFlat(const RenderItem& item, TextureCache& textures) {
+    const Mesh& mesh = *item.renderer->mesh();
+    if (mesh.vertices.empty() || mesh.vertices.size() > kFlatVertices ||
+        mesh.uvs.size() != mesh.vertices.size())
+        return false;
+    const Material& material = *item.renderer->material();
+    const Color tint = material.color();
+    const bool colored = mesh.colors.size() == mesh.vertices.size();
+    const Vector3 eye = view_->camera->node().position();
+    const Color& fogColor = lighting_.fog.color;
+    const float brightestFog = std::max({fogColor.r, fogColor.g, fogColor.b});
+    flatVertices_.clear();
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const Vector3& local = mesh.vertices[i];
+        const float fog =
+            fogAt(lighting_.fog, (item.localToWorld.multiplyPoint(local) - eye).length());
+        const Color vertex = colored ? mesh.colors[i] : Color::white();
+        // The program multiplies the texture by the vertex colour and has no fog of its own: the
+        // fog's dimming goes into the colour, and its own colour, which it would add, must come to
+        // less than a level.
+        if (fog * brightestFog * tint.a * vertex.a * 255.0f >= 1.0f) return false;
+        const float clear = 1.0f - fog;
+        const PackedColor packed =
+            PackedColor::of({tint.r * vertex.r * clear, tint.g * vertex.g * clear,
+                             tint.b * vertex.b * clear, tint.a * vertex.a});
+        flatVertices_.push_back({{local.x, local.y, local.z},
+                                 {mesh.uvs[i].x, mesh.uvs[i].y},
+                                 {packed.rgba[0], packed.rgba[1], packed.rgba[2], packed.rgba[3]}});
+    }
+    if (!flatMeshes_) flatMeshes_ = std::make_unique<TintedVertexArray>();
+    flatMeshes_->upload(flatVertices_);
+    TintedVertexArray::uploadIndices(mesh.indices);
+    flat_.use(viewProjection_ * item.localToWorld);
+    current_ = nullptr;
+    glBindTexture(GL_TEXTURE_2D, textures.texture(material.texture()));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT,
+                   nullptr);
+    ++drawCalls_;
+    return true;
+}
 
 MeshShaderFeatures MeshDrawer::featuresOf(const Material& material) const {
     const SurfaceStyle style = SurfaceStyle::of(material);
@@ -142,19 +203,21 @@ void MeshDrawer::drawItem(const Entry& entry, MeshCache& meshes, TextureCache& t
     const MeshCache::Buffers* buffers = meshes.buffers(item.renderer->mesh());
     if (!buffers) return;
     visibleRanges(*buffers, viewProjection_ * item.localToWorld, ranges_);
-    MeshShader* shader = ranges_.empty() ? nullptr : shaders_.get(entry.features);
-    if (!shader) return;
-    if (shader != current_) {
-        shader->use();
-        setViewUniforms(*shader);
-        current_ = shader;
-    }
+    if (ranges_.empty()) return;
     const Material& material = *item.renderer->material();
     if (SurfaceStyle::of(material).doubleSided) {
         glDisable(GL_CULL_FACE);
     } else {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
+    }
+    if (!entry.features.lit && entry.features.textured && drawFlat(item, textures)) return;
+    MeshShader* shader = shaders_.get(entry.features);
+    if (!shader) return;
+    if (shader != current_) {
+        shader->use();
+        setViewUniforms(*shader);
+        current_ = shader;
     }
     const MeshShader::Locations& at = shader->at();
     glUniformMatrix4fv(at.model, 1, GL_FALSE, item.localToWorld.data());

@@ -92,16 +92,6 @@ bool outOfView(const ClipPoint (&corners)[4]) {
 }  // namespace
 
 ParticleDrawer::ParticleDrawer(const TintedTextureShader& shader) : shader_(shader) {
-    glGenVertexArrays(1, &vertexArray_);
-    glGenBuffers(1, &vertexBuffer_);
-    glGenBuffers(1, &indexBuffer_);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    describeAttribute(kPositionAttribute, 3, false, sizeof(Vertex), offsetof(Vertex, position));
-    describeAttribute(kUvAttribute, 2, false, sizeof(Vertex), offsetof(Vertex, uv));
-    describeAttribute(kColorAttribute, 4, true, sizeof(Vertex), offsetof(Vertex, color));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBindVertexArray(0);
     const std::vector<uint8_t> alpha = dotAlpha();
     dot_ = makeDot(alpha, GL_LINEAR);
     faintDot_ = makeDot(alpha, GL_NEAREST);
@@ -109,9 +99,6 @@ ParticleDrawer::ParticleDrawer(const TintedTextureShader& shader) : shader_(shad
 }
 
 ParticleDrawer::~ParticleDrawer() {
-    glDeleteVertexArrays(1, &vertexArray_);
-    glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteBuffers(1, &indexBuffer_);
     glDeleteTextures(1, &dot_);
     glDeleteTextures(1, &faintDot_);
 }
@@ -204,7 +191,7 @@ void ParticleDrawer::draw(const RenderView& view,
     if (batches.empty()) return;
 
     const size_t quads = vertices_.size() / 4;
-    glBindVertexArray(vertexArray_);
+    quads_.upload(vertices_);
     if (quads > indexCapacity_) {
         // The same two triangles for every quad; grown, never shrunk.
         indexCapacity_ = std::max(quads, indexCapacity_ * 2);
@@ -214,13 +201,8 @@ void ParticleDrawer::draw(const RenderView& view,
             const uint32_t base = quad * 4;
             indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         }
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
-                     GL_STATIC_DRAW);
+        TintedVertexArray::uploadIndices(indices);
     }
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
 
     shader_.use(view.projection * view.worldToCamera);
     glEnable(GL_DEPTH_TEST);

@@ -18,6 +18,7 @@
 #include "platform/render/RenderBackend.h"
 #include "platform/render/opengl/TextureCache.h"
 #include "platform/render/opengl/TintedTextureShader.h"
+#include "platform/render/opengl/TintedVertices.h"
 
 namespace platform {
 
@@ -37,21 +38,16 @@ class ParticleDrawer {
     int drawCalls() const { return drawCalls_; }
 
   private:
-    struct Vertex {
-        float position[3];
-        float uv[2];
-        uint8_t color[4];
-    };
     // Appends the emitter's quads that may show; returns the largest alpha (0 to 255) among them.
     int appendQuads(const RenderView& view, const ParticleEmitter& emitter);
 
     const TintedTextureShader& shader_;
-    unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    TintedVertexArray quads_;
     unsigned dot_ = 0, faintDot_ = 0;
     int dotStep_ = 255;  // the largest difference of alpha between neighbouring texels
     size_t indexCapacity_ = 0;
     int drawCalls_ = 0;
-    std::vector<Vertex> vertices_;
+    std::vector<TintedVertex> vertices_;
 };
 
 }  // namespace platform
