@@ -5,8 +5,9 @@
 # milliseconds of a frame split into game, physics and drawing (and the drawing's passes) and the
 # processor time per frame over all threads. The screens: the title menu, the first hole of
 # Pebble Beach in the sun and under clouds, the first hole of High Meadows in the rain, and the
-# rainy hole with the world at full size (--render-scale 1, what a GPU draws), and the sunny hole
-# with the ball in the air (flight: a script plays the opening and a shot at half power, as
+# rainy hole with the world at full size (--render-scale 1, what a GPU draws), each measured in the
+# aiming view (after a lead-in past the hole's opening fly-over), and the sunny hole with the ball
+# in the air (flight: a script plays the opening and a shot at half power, as
 # scripts/bench-neverputt.sh does). Offscreen every frame is drawn, changed or not;
 # scripts/bench-neverputt.sh measures the window (where unchanged frames are not drawn again)
 # against neverputt. FRAMES (default 600) sets the measured frames (not the flight's: its first
@@ -23,6 +24,9 @@ trap 'rm -rf "$work"' EXIT
 echo "processor: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'), cores ${CORES:-0,1}"
 # The hole's help popups already seen.
 seen='"HelpWindow": 1, "isfirsthelp": 1'
+# A hole opens with a 6.5 s fly-over from the green to the tee: the hole rows are measured after it,
+# in the aiming view the player spends the hole in.
+aiming=(--bench-lead-in 390)
 bench() { # NAME STORE_JSON FAIRWAY_ARGUMENTS...
     local name=$1
     printf '%s\n' "$2" >"$work/prefs.json"
@@ -88,12 +92,15 @@ extra=("$@")
 for screen in ${SCREENS:-title sunny cloudy rainy scale1 flight}; do
     case $screen in
     title) bench title '{}' --scene Home "${extra[@]}" ;;
-    sunny) bench sunny "{$seen, \"Weather_set\": 0}" --scene Mode1 "${extra[@]}" ;;
-    cloudy) bench cloudy "{$seen, \"Weather_set\": 2}" --scene Mode1 "${extra[@]}" ;;
-    rainy) bench rainy "{$seen, \"Weather_set\": 1, \"HighMeadows\": 1}" --scene Mode2 "${extra[@]}" ;;
+    sunny) bench sunny "{$seen, \"Weather_set\": 0}" --scene Mode1 "${aiming[@]}" "${extra[@]}" ;;
+    cloudy) bench cloudy "{$seen, \"Weather_set\": 2}" --scene Mode1 "${aiming[@]}" "${extra[@]}" ;;
+    rainy)
+        bench rainy "{$seen, \"Weather_set\": 1, \"HighMeadows\": 1}" --scene Mode2 "${aiming[@]}" \
+            "${extra[@]}"
+        ;;
     scale1)
         bench "rainy at full size" "{$seen, \"Weather_set\": 1, \"HighMeadows\": 1}" --scene Mode2 \
-            --render-scale 1 "${extra[@]}"
+            --render-scale 1 "${aiming[@]}" "${extra[@]}"
         ;;
     flight) flight "${extra[@]}" ;;
     *) echo "bench-render: unknown screen $screen" >&2 && exit 2 ;;

@@ -14,6 +14,7 @@ int runFrames(Session& session) {
     if (session.options.benchFrames) {
         platform::BenchSettings bench;
         bench.frames = *session.options.benchFrames;
+        bench.leadInFrames = session.options.benchLeadIn;
         bench.frameSeconds = session.options.frameSeconds;
         const platform::BenchReport report =
             platform::runBench(loop, *session.engine, session.offscreenRenderer, bench);

@@ -82,7 +82,8 @@ BenchReport runBench(FrameLoop& loop, const Engine& engine, OpenGLRenderBackend*
     auto finishDrawing = [drawing] {
         if (drawing) drawing->finish();
     };
-    for (long long i = 0; i < settings.warmUpFrames; ++i) {
+    report.leadInFrames = settings.leadInFrames;
+    for (long long i = 0; i < settings.leadInFrames + settings.warmUpFrames; ++i) {
         if (!loop.frame(settings.frameSeconds)) return report;
     }
     finishDrawing();
@@ -113,6 +114,8 @@ BenchReport runBench(FrameLoop& loop, const Engine& engine, OpenGLRenderBackend*
 std::string formatBenchReport(const BenchReport& report) {
     std::string text = "bench: " + std::to_string(report.frames) + " frames at " +
                        std::to_string(report.width) + "x" + std::to_string(report.height);
+    if (report.leadInFrames > 0)
+        text += " after a lead-in of " + std::to_string(report.leadInFrames) + " frames";
     if (report.renderer.empty()) {
         text += ", nothing drawn\n";
     } else {

@@ -2,8 +2,9 @@
 // offscreen, and reports frames per second, the mean milliseconds of a frame split into game,
 // physics and drawing, and the processor time a frame costs over all of the process's threads
 // (a software renderer's rasteriser threads included). A warm-up comes first, so that shaders,
-// uploads and particle systems have settled; after the measured frames a few more are drawn
-// with every drawing pass waited for and timed, which tells where the drawing goes.
+// uploads and particle systems have settled, after a lead-in when one is asked for (frames of
+// the scene's opening or of a script that are not to be measured); after the measured frames a few
+// more are drawn with every drawing pass waited for and timed, which tells where the drawing goes.
 #pragma once
 
 #include <string>
@@ -16,6 +17,8 @@ namespace platform {
 
 struct BenchSettings {
     long long frames = 600;
+    // Frames run before the warm-up: the part of a scene or script not to be measured.
+    long long leadInFrames = 0;
     long long warmUpFrames = 120;
     // Frames drawn with pass timing after the measured ones (0: none).
     long long passTimingFrames = 120;
@@ -24,6 +27,7 @@ struct BenchSettings {
 
 struct BenchReport {
     long long frames = 0;             // measured frames (fewer than asked when the run ended early)
+    long long leadInFrames = 0;       // run before the warm-up
     double wallSeconds = 0;           // over the measured frames
     double cpuSeconds = 0;            // the process's processor time over the measured frames
     double mainThreadCpuSeconds = 0;  // the part of it on the thread that runs the frames

@@ -37,6 +37,8 @@ options:
                                go and print frames per second, milliseconds per frame (game,
                                physics, drawing and its passes) and processor time per frame;
                                the log is dropped unless --log is given
+  --bench-lead-in N            with --bench: run N frames before the warm-up, so that the
+                               measured frames start after them (past a hole's fly-over)
   --size WIDTHxHEIGHT          the window's size in pixels, or the screen's in a headless run
                                (default 1280x720); a portrait shape shows the turn-your-phone
                                screen
@@ -95,6 +97,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
             }
             options.benchFrames = frames;
             options.headless = true;
+        } else if (option == "--bench-lead-in") {
+            long long frames = 0;
+            if (!value(text) || !parseNumber(text, frames) || frames < 0) {
+                return fail("--bench-lead-in needs a whole number of frames, 0 or more");
+            }
+            options.benchLeadIn = frames;
         } else if (option == "--render-scale") {
             float scale = 0;
             if (!value(text) || !parseNumber(text, scale) || !(scale > 0) || scale > 1) {
@@ -141,6 +149,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
             parsed.unclaimed.push_back(option);
         }
     }
+    if (options.benchLeadIn > 0 && !options.benchFrames)
+        return fail("--bench-lead-in is for a --bench run");
     if (options.monkeySeed && !options.frames) options.frames = 36000;
     return parsed;
 }

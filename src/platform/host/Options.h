@@ -27,6 +27,9 @@ struct Options {
     std::string screenshotPath;
     // --bench N: N measured frames, drawn offscreen as fast as they go, then a report.
     std::optional<long long> benchFrames;
+    // --bench-lead-in N: frames run before the bench's warm-up, so that its measurement starts
+    // past the opening of a scene (a hole's fly-over) or of a script.
+    long long benchLeadIn = 0;
     // The share of the screen's width and height the 3D world is drawn at; 0 lets the renderer
     // choose (reduced on software renderers only).
     float renderScale = 0;

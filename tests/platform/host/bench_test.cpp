@@ -24,9 +24,10 @@ class StepCounter : public Behaviour {
 
 class BenchTest : public ::testing::Test {
   protected:
-    BenchReport bench(std::optional<long long> frameLimit, long long frames) {
+    BenchReport bench(std::optional<long long> frameLimit, long long frames, long long leadIn = 0) {
         FrameLoop loop(engine, std::nullopt, frameLimit);
         BenchSettings settings;
+        settings.leadInFrames = leadIn;
         settings.warmUpFrames = 10;
         settings.frames = frames;
         settings.frameSeconds = 1.0f / 50;  // one physics step a frame
@@ -59,6 +60,21 @@ TEST_F(BenchTest, MeasuresTheFramesAskedForAndReportsEveryShare) {
                              "drawing ", "processor time per frame: "})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
     EXPECT_EQ(text.find("drawing passes"), std::string::npos);
+    EXPECT_EQ(text.find("lead-in"), std::string::npos) << "none was asked for";
+}
+
+TEST_F(BenchTest, ALeadInRunsBeforeTheWarmUpAndIsNotMeasured) {
+    const BenchReport report = bench(std::nullopt, 30, 25);
+    EXPECT_EQ(report.frames, 30);
+    EXPECT_EQ(counter.updates, 65) << "lead-in, warm-up and measured frames";
+    EXPECT_NE(formatBenchReport(report).find("bench: 30 frames at "), std::string::npos);
+    EXPECT_NE(formatBenchReport(report).find("after a lead-in of 25 frames"), std::string::npos);
+
+    // A run that ends within the lead-in, or within the warm-up after it, measures nothing.
+    for (long long frameLimit : {20LL, 30LL}) {
+        SCOPED_TRACE(frameLimit);
+        EXPECT_EQ(bench(frameLimit, 30, 25).frames, 0);
+    }
 }
 
 TEST_F(BenchTest, ARunThatEndsEarlyReportsTheFramesItMeasured) {

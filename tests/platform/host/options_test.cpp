@@ -19,6 +19,10 @@ TEST(OptionsTest, BenchRunsHeadlessAndRenderScaleSetsTheWorldsShare) {
     EXPECT_EQ(*bench.options.benchFrames, 600);
     EXPECT_TRUE(bench.options.headless) << "a benchmark draws offscreen";
     EXPECT_EQ(bench.options.renderScale, 0.0f) << "the renderer chooses by default";
+    EXPECT_EQ(bench.options.benchLeadIn, 0) << "measured from the scene's start by default";
+    ParsedOptions leadIn = parseOptions({"--bench-lead-in", "390", "--bench", "600"});
+    ASSERT_EQ(leadIn.error, "");
+    EXPECT_EQ(leadIn.options.benchLeadIn, 390);
 
     ParsedOptions scaled = parseOptions({"--render-scale", "0.75"});
     ASSERT_EQ(scaled.error, "");
@@ -28,6 +32,7 @@ TEST(OptionsTest, BenchRunsHeadlessAndRenderScaleSetsTheWorldsShare) {
 
     const std::string usage = usageText();
     EXPECT_NE(usage.find("--bench N"), std::string::npos);
+    EXPECT_NE(usage.find("--bench-lead-in N"), std::string::npos);
     EXPECT_NE(usage.find("--render-scale S"), std::string::npos);
 }
 
@@ -38,10 +43,15 @@ TEST(OptionsTest, OutOfRangeBenchAndScaleValuesAreUsageErrors) {
     };
     const std::string frames = "--bench needs a whole number of frames, 1 or more";
     const std::string share = "--render-scale needs a share of the screen, above 0 and at most 1";
+    const std::string leadIn = "--bench-lead-in needs a whole number of frames, 0 or more";
     const BadCase cases[] = {
         {{"--bench"}, frames},
         {{"--bench", "0"}, frames},
         {{"--bench", "ten"}, frames},
+        {{"--bench", "600", "--bench-lead-in"}, leadIn},
+        {{"--bench", "600", "--bench-lead-in", "-1"}, leadIn},
+        {{"--bench", "600", "--bench-lead-in", "soon"}, leadIn},
+        {{"--bench-lead-in", "390"}, "--bench-lead-in is for a --bench run"},
         {{"--render-scale"}, share},
         {{"--render-scale", "0"}, share},
         {{"--render-scale", "1.5"}, share},
