@@ -310,6 +310,8 @@ void OpenGLRenderBackend::stretchWorld(const FrameLayout& layout) {
 }
 
 void OpenGLRenderBackend::drawInterface(const RenderFrame& frame, const FrameLayout& layout) {
+    // Over a full-size world in the backend's target, without its depth buffer.
+    if (!layout.reduced && !layout.onWindow) target_.bindColorOnly();
     glViewport(0, 0, layout.width, layout.height);
     drawers_->interface.draw(frame.interface, layout.width, layout.height, drawers_->textures,
                              drawers_->meshes);

@@ -11,6 +11,8 @@ FrameTarget::~FrameTarget() {
 }
 
 void FrameTarget::release() {
+    if (colorOnlyFramebuffer_) glDeleteFramebuffers(1, &colorOnlyFramebuffer_);
+    colorOnlyFramebuffer_ = 0;
     releaseFramebuffer(framebuffer_, color_, depth_);
     width_ = height_ = 0;
     hasDepth_ = false;
@@ -28,6 +30,19 @@ void FrameTarget::bind(int width, int height, bool depth) {
         hasDepth_ = depth;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+}
+
+void FrameTarget::bindColorOnly() {
+    if (!hasDepth_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        return;
+    }
+    if (!colorOnlyFramebuffer_) {
+        glGenFramebuffers(1, &colorOnlyFramebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, colorOnlyFramebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, colorOnlyFramebuffer_);
 }
 
 void FrameTarget::present(int width, int height) const {

@@ -39,6 +39,11 @@ class FrameTarget {
     // Binds the framebuffer for drawing, made or remade at this size, with a depth buffer or
     // without.
     void bind(int width, int height, bool depth);
+    // Binds, for drawing that reads and writes no depth, the same colour texture without the depth
+    // buffer (the last bind's size). Mesa's software rasteriser draws the interface over a
+    // full-size world in about a third less time so, though the interface neither tests nor
+    // writes depth.
+    void bindColorOnly();
     // Copies the frame onto the default framebuffer (the window's back buffer) of that size,
     // stretched if the window's size has just changed.
     void present(int width, int height) const;
@@ -53,6 +58,8 @@ class FrameTarget {
     void release();
 
     unsigned framebuffer_ = 0;
+    // The colour texture alone, made the first time it is bound when the target has depth.
+    unsigned colorOnlyFramebuffer_ = 0;
     unsigned color_ = 0;
     unsigned depth_ = 0;
     int width_ = 0;
