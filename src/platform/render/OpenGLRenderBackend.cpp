@@ -306,6 +306,11 @@ void OpenGLRenderBackend::stretchWorld(const FrameLayout& layout) {
     }
     if (StretchDrawer* stretch = drawers_->stretch.get())
         stretch->draw(world_.colorTexture(), layout.width, layout.height);
+    // A software renderer is handed the stretch on its own. Mesa's software rasteriser draws a
+    // tile on its fast path only when everything binned to that tile can go there, which the
+    // interface's tinted programs cannot: binned together, every tile under a part of the
+    // interface stretched the world on the slow path too. A graphics card needs no such break.
+    if (info_.software) glFlush();
     endPass(&DrawingPassTimes::upscale);
 }
 
