@@ -12,12 +12,18 @@
 # scripts/bench-neverputt.sh measures the window (where unchanged frames are not drawn again)
 # against neverputt. FRAMES (default 600) sets the measured frames (not the flight's: its first
 # 3 seconds), CORES (default 0,1) the two cores, SCREENS the screens (default "title sunny cloudy
-# rainy scale1 flight"); extra arguments go to every `fairway` run.
+# rainy scale1 flight"), FAIRWAY_BINARY a fairway built elsewhere to measure instead of building
+# one (one that knows --bench-lead-in); extra arguments go to every `fairway` run.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build="$top/build-release"
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFAIRWAY_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" --target fairway >/dev/null
+if [[ -n "${FAIRWAY_BINARY:-}" ]]; then
+    fairway=$FAIRWAY_BINARY
+else
+    build="$top/build-release"
+    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFAIRWAY_BENCHMARKS=OFF >/dev/null
+    cmake --build "$build" --target fairway >/dev/null
+    fairway=$build/fairway
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -33,17 +39,16 @@ bench() { # NAME STORE_JSON FAIRWAY_ARGUMENTS...
     shift 2
     echo "== $name"
     SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe LP_NUM_THREADS=2 \
-        ALSOFT_DRIVERS=null taskset -c "${CORES:-0,1}" "$build/fairway" --bench "${FRAMES:-600}" \
+        ALSOFT_DRIVERS=null taskset -c "${CORES:-0,1}" "$fairway" --bench "${FRAMES:-600}" \
         --prefs "$work/prefs.json" "$@"
 }
-# The flight. The bench warms up for 120 frames and then measures, so it cannot start at the shot:
-# two runs of the same frames are set side by side, as scripts/bench-neverputt.sh does. One
-# measures the lead-in alone (the opening, the held shot button and the second before the ball
-# leaves) and times the passes of the 120 frames after it, the flight's first two seconds; the
-# other measures the lead-in and the flight's first three seconds. Their difference is the
-# flight. A difference carries both runs' noise three times over (585 frames less 405, over
-# 180): FLIGHT_PAIRS (default 5) pairs are run, one after the other, and the medians printed.
-lead_in=$((60 * 6 + 30 + 75 + 60 - 120))
+# The flight: a lead-in plays the opening, the held shot button and the second before the ball
+# leaves (525 frames, less the bench's 120 of warm-up), then the flight's first 3 seconds are
+# measured. The passes are timed after the measured frames, so a second run with a lead-in one
+# second shorter and a second of measured frames before the shot times them over the flight's
+# first 2 seconds. FLIGHT_RUNS (default 5) pairs are run, one after the other, and the medians
+# printed.
+shot_frames=$((60 * 6 + 30 + 75 + 60))
 flight_frames=180
 # The FIELD-th word of the REPORT's line that starts with PREFIX.
 figure() { # REPORT PREFIX FIELD
@@ -52,26 +57,25 @@ figure() { # REPORT PREFIX FIELD
 flight() { # FAIRWAY_ARGUMENTS...
     printf 'seconds 6.5\npress ShotButton\nframes 75\nrelease\nseconds 1\nframes 100000\n' \
         >"$work/flight.script"
-    local sunny="{$seen, \"Weather_set\": 0}" alone both pairs=""
-    local wall='milliseconds per frame:' cpu='processor time per frame:'
-    for _ in $(seq "${FLIGHT_PAIRS:-5}"); do
-        alone=$(FRAMES=$lead_in bench flight "$sunny" --scene Mode1 --script "$work/flight.script" "$@")
-        both=$(FRAMES=$((lead_in + flight_frames)) bench flight "$sunny" --scene Mode1 \
-            --script "$work/flight.script" "$@")
-        # A report's figure a frame times its frames is its total; the flight's is the difference.
-        pairs+="$(figure "$alone" "$wall" 4) $(figure "$both" "$wall" 4) "
-        pairs+="$(figure "$alone" "$cpu" 5) $(figure "$both" "$cpu" 5) $(figure "$alone" drawing 0)"
-        pairs+=$'\n'
+    local sunny="{$seen, \"Weather_set\": 0}" measured timed runs=""
+    for _ in $(seq "${FLIGHT_RUNS:-5}"); do
+        measured=$(FRAMES=$flight_frames bench flight "$sunny" --scene Mode1 \
+            --script "$work/flight.script" --bench-lead-in $((shot_frames - 120)) "$@")
+        timed=$(FRAMES=60 bench flight "$sunny" --scene Mode1 --script "$work/flight.script" \
+            --bench-lead-in $((shot_frames - 180)) "$@")
+        runs+="$(figure "$measured" 'milliseconds per frame:' 4) "
+        runs+="$(figure "$measured" 'processor time per frame:' 5) $(figure "$timed" drawing 0)"
+        runs+=$'\n'
     done
-    echo "== flight (the ball in the air and rolling, its first 3 s; medians of ${FLIGHT_PAIRS:-5})"
-    awk -v a="$lead_in" -v n="$flight_frames" '
+    echo "== flight (the ball in the air and rolling, its first 3 s; medians of ${FLIGHT_RUNS:-5})"
+    awk '
         function median(list, count,   i, j, t) {
             for (i = 2; i <= count; i++) for (j = i; j > 1 && list[j - 1] > list[j]; j--) {
                 t = list[j]; list[j] = list[j - 1]; list[j - 1] = t }
             return count % 2 ? list[(count + 1) / 2] : (list[count / 2] + list[count / 2 + 1]) / 2
         }
         NF {
-            ++runs; ms[runs] = ((a + n) * $2 - a * $1) / n; cpu[runs] = ((a + n) * $4 - a * $3) / n
+            ++runs; ms[runs] = $1; cpu[runs] = $2
             for (i = 1; i <= NF; i++) if ($i ~ /^(shadows|surfaces|particles|upscale|interface)$/) {
                 pass[$i, runs] = $(i + 1) + 0; names[$i] = 1 }
         }
@@ -86,7 +90,7 @@ flight() { # FAIRWAY_ARGUMENTS...
                 line = line sprintf(" %s %.2f%s", order[k], median(list, runs), k < 5 ? "," : "")
             }
             print line
-        }' <<<"$pairs"
+        }' <<<"$runs"
 }
 extra=("$@")
 for screen in ${SCREENS:-title sunny cloudy rainy scale1 flight}; do
