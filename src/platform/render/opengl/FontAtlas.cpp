@@ -47,8 +47,7 @@ struct FontAtlas::Packing {
     std::vector<int> codepoints = coveredCodepoints();
 };
 
-FontAtlas::FontAtlas()
-    : packing_(std::make_unique<Packing>()), pixels_(static_cast<size_t>(kWidth) * kHeight, 0) {
+FontAtlas::FontAtlas() : packing_(std::make_unique<Packing>()) {
     const int offset = stbtt_GetFontOffsetForIndex(kInterfaceFontData, 0);
     valid_ = offset >= 0 && stbtt_InitFont(&packing_->font, kInterfaceFontData, offset) != 0;
     for (size_t i = 0; i < packing_->codepoints.size(); ++i)
@@ -62,21 +61,21 @@ FontAtlas::~FontAtlas() {
 
 void FontAtlas::restart() {
     if (packing_->open) stbtt_PackEnd(&packing_->context);
-    std::fill(pixels_.begin(), pixels_.end(), uint8_t{0});
     for (auto& [size, face] : faces_) {
         for (Glyph& glyph : face.glyphs)
             glyph.packed = false;
     }
-    packing_->open = stbtt_PackBegin(&packing_->context, pixels_.data(), kWidth, kHeight, 0,
-                                     kPadding, nullptr) != 0;
+    // The context places glyphs; each is drawn into a box of its own (pack()).
+    packing_->open =
+        stbtt_PackBegin(&packing_->context, nullptr, kWidth, kHeight, 0, kPadding, nullptr) != 0;
     ++generation_;
-    changed_ = {0, kHeight};
+    changes_ = {true, {}};
 }
 
-FontAtlas::Rows FontAtlas::takeChangedRows() {
-    const Rows rows = changed_;
-    changed_ = {};
-    return rows;
+FontAtlas::Changes FontAtlas::takeChanges() {
+    Changes changes = std::move(changes_);
+    changes_ = {};
+    return changes;
 }
 
 bool FontAtlas::pack(Face& face, int slot) {
@@ -90,16 +89,27 @@ bool FontAtlas::pack(Face& face, int slot) {
     range.chardata_for_range = &packed;
     // Two horizontal samples a pixel keep small text crisp between whole-pixel positions.
     stbtt_PackSetOversampling(&packing_->context, bucket <= 40 ? 2 : 1, 1);
-    const bool fitted =
-        stbtt_PackFontRanges(&packing_->context, kInterfaceFontData, 0, &range, 1) != 0;
+    // Placed in the atlas, then drawn into a clear box of the place's size: the box at the
+    // box's origin, and the glyph's texels moved back to the place.
+    stbrp_rect place{};
+    stbtt_PackFontRangesGatherRects(&packing_->context, &packing_->font, &range, 1, &place);
+    stbtt_PackFontRangesPackRects(&packing_->context, &place, 1);
     ++generation_;
-    if (!fitted) return false;
-    // The glyph is drawn within its packed box and the padding around it.
-    const Rows rows{std::max(static_cast<int>(packed.y0) - kPadding, 0),
-                    std::min(static_cast<int>(packed.y1) + kPadding, kHeight)};
-    changed_ = changed_.empty()
-                   ? rows
-                   : Rows{std::min(changed_.first, rows.first), std::max(changed_.end, rows.end)};
+    if (place.was_packed == 0) return false;
+    Box box{place.x, place.y, place.w, place.h,
+            std::vector<uint8_t>(static_cast<size_t>(place.w) * place.h, 0)};
+    stbrp_rect local = place;
+    local.x = 0;
+    local.y = 0;
+    packing_->context.pixels = box.coverage.data();
+    packing_->context.stride_in_bytes = std::max(box.width, 1);
+    stbtt_PackFontRangesRenderIntoRects(&packing_->context, &packing_->font, &range, 1, &local);
+    packing_->context.pixels = nullptr;
+    packed.x0 = static_cast<unsigned short>(packed.x0 + place.x);
+    packed.x1 = static_cast<unsigned short>(packed.x1 + place.x);
+    packed.y0 = static_cast<unsigned short>(packed.y0 + place.y);
+    packed.y1 = static_cast<unsigned short>(packed.y1 + place.y);
+    changes_.boxes.push_back(std::move(box));
     float x = 0, y = 0;
     stbtt_aligned_quad quad{};
     stbtt_GetPackedQuad(&packed, kWidth, kHeight, 0, &x, &y, &quad, 0);

@@ -3,9 +3,10 @@
 // for at one of a few fixed pixel sizes; text of any other size uses the nearest packed size at or
 // above it, scaled down, which keeps the atlas small and the glyphs sharp. The game writes a few
 // dozen characters at a handful of sizes: every screen of a whole course, menus and all, packs
-// about 300 rows of a 1024-wide atlas, so 512 rows hold them with room (half a megabyte here and
-// as much in the texture). Covers ASCII, Latin-1 and common punctuation; other characters draw
-// as '?'.
+// about 300 rows of a 1024-wide atlas, so 512 rows hold them with room (half a megabyte in the
+// texture). The atlas itself keeps no image: each glyph is drawn into a box of its own and
+// waits there until the texture takes it, and a texture made again starts from an atlas made
+// again. Covers ASCII, Latin-1 and common punctuation; other characters draw as '?'.
 #pragma once
 
 #include <cstdint>
@@ -54,17 +55,22 @@ class FontAtlas {
     // Extra advance between two characters at a face's size, in its pixels.
     float kerning(const Face& face, uint32_t left, uint32_t right) const;
 
-    // The atlas, one byte of coverage a texel, rows from the top; the generation changes
-    // whenever glyphs are added, so that an uploaded copy knows it is stale.
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // Changes whenever glyphs are added, so that an uploaded copy knows it is stale.
     int generation() const { return generation_; }
-    // The rows [first, end) of the atlas that may have changed since the last call (all of
-    // them at first and after a restart), so that an uploaded copy replaces only those.
-    struct Rows {
-        int first = 0, end = 0;
-        bool empty() const { return end <= first; }
+    // A glyph's box of the atlas, its padding included (clear), one byte of coverage a texel,
+    // rows from the top: what a copy replaces to hold the glyph.
+    struct Box {
+        int x = 0, y = 0, width = 0, height = 0;
+        std::vector<uint8_t> coverage;
     };
-    Rows takeChangedRows();
+    // What changed since the last call: whether the atlas started empty (at first and after a
+    // restart), when a copy clears itself before it takes the boxes, and the glyphs packed since,
+    // which the atlas then lets go.
+    struct Changes {
+        bool cleared = false;
+        std::vector<Box> boxes;
+    };
+    Changes takeChanges();
 
   private:
     struct Packing;
@@ -74,11 +80,10 @@ class FontAtlas {
 
     bool valid_ = false;
     std::unique_ptr<Packing> packing_;
-    std::vector<uint8_t> pixels_;
     std::unordered_map<int, Face> faces_;  // by packed pixel size
     std::unordered_map<uint32_t, int> slots_;
     int generation_ = 0;
-    Rows changed_;
+    Changes changes_;
 };
 
 }  // namespace platform

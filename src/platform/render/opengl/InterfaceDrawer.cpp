@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "platform/core/SceneObject.h"
 #include "platform/render/opengl/TextLayout.h"
@@ -97,6 +98,33 @@ unsigned InterfaceDrawer::fontTexture() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
     return fontTexture_;
+}
+
+void InterfaceDrawer::uploadFontChanges() {
+    // The texture takes the boxes of the glyphs packed since the last frame; the atlas keeps
+    // no image of its own, so a texture made or started again is cleared a band at a time.
+    const FontAtlas::Changes changes = font_.takeChanges();
+    glBindTexture(GL_TEXTURE_2D, fontTexture());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (fontGeneration_ < 0) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kWidth, FontAtlas::kHeight, 0, GL_RED,
+                     GL_UNSIGNED_BYTE, nullptr);
+    }
+    if (fontGeneration_ < 0 || changes.cleared) {
+        constexpr int kBandRows = 32;
+        const std::vector<uint8_t> clear(static_cast<size_t>(FontAtlas::kWidth) * kBandRows, 0);
+        for (int row = 0; row < FontAtlas::kHeight; row += kBandRows) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, FontAtlas::kWidth,
+                            std::min(kBandRows, FontAtlas::kHeight - row), GL_RED, GL_UNSIGNED_BYTE,
+                            clear.data());
+        }
+    }
+    for (const FontAtlas::Box& box : changes.boxes) {
+        if (box.width <= 0 || box.height <= 0) continue;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, box.x, box.y, box.width, box.height, GL_RED,
+                        GL_UNSIGNED_BYTE, box.coverage.data());
+    }
+    fontGeneration_ = font_.generation();
 }
 
 void InterfaceDrawer::useBatch(unsigned texture, const std::optional<Rectangle>& clip,
@@ -276,23 +304,7 @@ void InterfaceDrawer::draw(const std::vector<VisibleElement>& elements, int widt
     }
     if (batches_.empty()) return;
 
-    if (fontGeneration_ != font_.generation()) {
-        // Once the texture holds the whole atlas, only the rows of newly packed glyphs are
-        // replaced: the first use of each text packs some, and the atlas is a megabyte.
-        const FontAtlas::Rows rows = font_.takeChangedRows();
-        glBindTexture(GL_TEXTURE_2D, fontTexture());
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        if (fontGeneration_ < 0) {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kWidth, FontAtlas::kHeight, 0, GL_RED,
-                         GL_UNSIGNED_BYTE, font_.pixels().data());
-        } else if (!rows.empty()) {
-            glTexSubImage2D(
-                GL_TEXTURE_2D, 0, 0, rows.first, FontAtlas::kWidth, rows.end - rows.first, GL_RED,
-                GL_UNSIGNED_BYTE,
-                font_.pixels().data() + static_cast<size_t>(rows.first) * FontAtlas::kWidth);
-        }
-        fontGeneration_ = font_.generation();
-    }
+    if (fontGeneration_ != font_.generation()) uploadFontChanges();
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER,

@@ -88,6 +88,8 @@ class InterfaceDrawer {
     // the screen to the panel's colour instead.
     void coverWith(PackedColor color);
     unsigned fontTexture();
+    // Brings the font texture up to the atlas's generation.
+    void uploadFontChanges();
     unsigned samplerFor(TexelReading reading) const;
 
     const TintedTextureShader& shader_;
