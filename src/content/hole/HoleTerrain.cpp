@@ -89,32 +89,35 @@ platform::DetailRange tileArea(const HeightGrid& grid, int firstColumn, int firs
     return area;
 }
 
-// The terrain's mesh as tiles under `ground`, each level a renderer of its own.
+// The terrain's mesh as tiles under `ground`, each level a renderer of its own. A level is made
+// when it is first drawn: a hole's view comes near few tiles, and most far levels are never seen
+// from its cameras. The levels not made yet share a copy of the grid.
 void addTerrainTiles(platform::Engine& engine, platform::SceneObject& ground,
                      const HeightGrid& grid) {
     // A little more than the deepest gap, so that no sliver of sky shows along a seam.
     const float skirt = largestStray(grid, kDetailLevels[2].step) + 0.25f;
     const auto material = std::make_shared<platform::Material>("Terrain");
+    const auto samples = std::make_shared<const HeightGrid>(grid);
     for (int firstRow = 0; firstRow < grid.depth - 1; firstRow += kTileCells) {
         for (int firstColumn = 0; firstColumn < grid.width - 1; firstColumn += kTileCells) {
             const platform::DetailRange area = tileArea(grid, firstColumn, firstRow);
             for (const DetailLevel& level : kDetailLevels) {
                 auto& tile = engine.createObject("TerrainTile", &ground.node());
-                addRenderer(tile,
-                            makeTerrainTileMesh(grid,
-                                                {.firstColumn = firstColumn,
-                                                 .firstRow = firstRow,
-                                                 .cells = kTileCells,
-                                                 .step = level.step,
-                                                 .skirt = skirt,
-                                                 .readable = false,
-                                                 .textured = false},
-                                                "Terrain"),
-                            material);
+                addRenderer(tile, nullptr, material);
+                auto& renderer = *tile.getComponent<platform::MeshRenderer>();
+                const TerrainTile part{.firstColumn = firstColumn,
+                                       .firstRow = firstRow,
+                                       .cells = kTileCells,
+                                       .step = level.step,
+                                       .skirt = skirt,
+                                       .readable = false,
+                                       .textured = false};
+                renderer.setMeshBuilder(
+                    [samples, part] { return makeTerrainTileMesh(*samples, part, "Terrain"); });
                 platform::DetailRange range = area;
                 range.nearest = level.nearest;
                 range.farthest = level.farthest;
-                tile.getComponent<platform::MeshRenderer>()->setDetailRange(range);
+                renderer.setDetailRange(range);
             }
         }
     }

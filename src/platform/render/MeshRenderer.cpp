@@ -17,10 +17,24 @@ void MeshRenderer::setMaterial(MaterialHandle material) {
 }
 
 bool MeshRenderer::visible() const {
-    return enabled_ && mesh_ && !isDestroyed() && object().activeInHierarchy();
+    return enabled_ && (mesh_ || builder_) && !isDestroyed() && object().activeInHierarchy();
 }
 
 bool MeshRenderer::drawnFrom(const Matrix4& localToWorld, Vector3 eye) const {
+    if (!inRange(localToWorld, eye)) return false;
+    madeMesh();
+    return true;
+}
+
+const MeshHandle& MeshRenderer::madeMesh() const {
+    if (!mesh_ && builder_) {
+        mesh_ = builder_();
+        builder_ = nullptr;
+    }
+    return mesh_;
+}
+
+bool MeshRenderer::inRange(const Matrix4& localToWorld, Vector3 eye) const {
     if (!detailRange_) return true;
     const DetailRange& range = *detailRange_;
     // The box in world axes: its centre placed, its half size spread over the world's axes.

@@ -3,6 +3,7 @@
 // several). Renderers on inactive objects and disabled ones are not drawn.
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -31,8 +32,21 @@ class MeshRenderer : public Component {
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
 
+    // Null until made for a renderer given a builder instead (below).
     const MeshHandle& mesh() const { return mesh_; }
-    void setMesh(MeshHandle mesh) { mesh_ = std::move(mesh); }
+    void setMesh(MeshHandle mesh) {
+        mesh_ = std::move(mesh);
+        builder_ = nullptr;
+    }
+    // A mesh made the first time a view draws the renderer (a level of detail the camera may
+    // never come near): until then the renderer holds only the way to make it, and counts as
+    // having a mesh.
+    void setMeshBuilder(std::function<MeshHandle()> builder) {
+        mesh_ = nullptr;
+        builder_ = std::move(builder);
+    }
+    // The mesh, made now if the renderer holds only its builder.
+    const MeshHandle& madeMesh() const;
 
     const std::vector<MaterialHandle>& materials() const { return materials_; }
     void setMaterials(std::vector<MaterialHandle> materials) { materials_ = std::move(materials); }
@@ -46,13 +60,13 @@ class MeshRenderer : public Component {
     bool receiveShadows() const { return receiveShadows_; }
     void setReceiveShadows(bool receive) { receiveShadows_ = receive; }
 
-    // Enabled, on an active object and with a mesh.
+    // Enabled, on an active object and with a mesh (or its builder).
     bool visible() const;
 
     const std::optional<DetailRange>& detailRange() const { return detailRange_; }
     void setDetailRange(std::optional<DetailRange> range) { detailRange_ = range; }
     // Whether a camera at `eye` draws the renderer placed by `localToWorld`: always, unless its
-    // detail range leaves it out.
+    // detail range leaves it out. A renderer drawn for the first time makes its mesh now.
     bool drawnFrom(const Matrix4& localToWorld, Vector3 eye) const;
 
   protected:
@@ -60,8 +74,12 @@ class MeshRenderer : public Component {
     void destroyed() override;
 
   private:
+    bool inRange(const Matrix4& localToWorld, Vector3 eye) const;
+
     bool enabled_ = true;
-    MeshHandle mesh_;
+    // Made by madeMesh(), which the drawers reach on a renderer they were handed read-only.
+    mutable MeshHandle mesh_;
+    mutable std::function<MeshHandle()> builder_;
     std::vector<MaterialHandle> materials_;
     bool castShadows_ = true;
     bool receiveShadows_ = true;

@@ -77,6 +77,38 @@ TEST_F(HoleTerrainTest, EveryTileIsDrawnAtOneLevelFromAnywhere) {
     }
 }
 
+TEST_F(HoleTerrainTest, ALevelIsMadeWhenAViewFirstDrawsIt) {
+    // The levels wait unmade until drawn: from the tee's height over one corner, the tile there
+    // is made at its finest level alone, and a far tile at its coarsest alone.
+    const auto tiles = buildTiles(1, 0);
+    for (const auto& [corner, levels] : tiles) {
+        for (const Tile& tile : levels) {
+            ASSERT_EQ(tile.renderer->mesh(), nullptr) << "a level made before it is drawn";
+            EXPECT_TRUE(tile.renderer->visible()) << "a level waiting to be made is drawn";
+        }
+    }
+    const auto& [nearCorner, nearLevels] = *tiles.begin();
+    const auto& [farCorner, farLevels] = *tiles.rbegin();
+    const Vector3 eye{terrain.minimumX() + 1, 0, terrain.minimumZ() + 1};
+    const Vector3 over{eye.x, terrain.heightAt(eye.x, eye.z) + 2, eye.z};
+    for (const auto* levels : {&nearLevels, &farLevels}) {
+        for (const Tile& tile : *levels)
+            tile.renderer->drawnFrom(tile.placement, over);
+    }
+    const auto madeLevels = [](const std::vector<Tile>& levels) {
+        std::vector<bool> made(levels.size());
+        std::transform(levels.begin(), levels.end(), made.begin(),
+                       [](const Tile& tile) { return tile.renderer->mesh() != nullptr; });
+        return made;
+    };
+    EXPECT_EQ(madeLevels(nearLevels), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(madeLevels(farLevels), (std::vector<bool>{false, false, true}));
+    const platform::MeshHandle finest = nearLevels.front().renderer->mesh();
+    ASSERT_GT(finest->vertexCount(), 0u);
+    nearLevels.front().renderer->drawnFrom(nearLevels.front().placement, over);
+    EXPECT_EQ(nearLevels.front().renderer->mesh(), finest) << "a level is made once";
+}
+
 TEST_F(HoleTerrainTest, TheGroundAndTheWaterTakeShadowsButThrowNone) {
     // The first hole of the seaside course has water.
     const auto tiles = buildTiles(1, 0);
@@ -97,7 +129,7 @@ TEST_F(HoleTerrainTest, SkirtsReachPastTheGroundOfEveryLevelAlongTheSeams) {
         int seamsChecked = 0;
         for (const auto& [corner, levels] : tiles) {
             for (const Tile& tile : levels) {
-                const platform::Mesh& mesh = *tile.renderer->mesh();
+                const platform::Mesh& mesh = *tile.renderer->madeMesh();
                 // The tile's vertices on a seam: those with a skirt vertex hanging under them.
                 std::map<std::pair<long, long>, std::pair<float, float>> spans;  // top, bottom
                 for (const Vector3& at : mesh.vertices) {
